@@ -1,9 +1,9 @@
 // Trabex: the splash, then the main window on the program directory beside the program.
-#include "ui/desktop_ui_services.h"
-#include "ui/main_form.h"
+#include "ui/common/desktop_ui_services.h"
+#include "ui/frame/main_form.h"
 #include "model/program_version.h"
-#include "ui/splash_form.h"
-#include "ui/start_up.h"
+#include "ui/frame/splash_form.h"
+#include "ui/frame/start_up.h"
 
 #include <QApplication>
 

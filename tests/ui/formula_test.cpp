@@ -1,4 +1,4 @@
-#include "ui/formula.h"
+#include "ui/common/formula.h"
 
 #include <gtest/gtest.h>
 

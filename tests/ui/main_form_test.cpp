@@ -1,15 +1,15 @@
-#include "ui/main_form.h"
+#include "ui/frame/main_form.h"
 
 #include "analysis/solver_run.h"
 #include "model/project_file.h"
 #include "model/recent_files.h"
 #include "model/settings_file.h"
-#include "ui/colour_value.h"
-#include "ui/merged_header_view.h"
-#include "ui/scripted_ui_services.h"
-#include "ui/setting_form.h"
-#include "ui/splash_form.h"
-#include "ui/start_up.h"
+#include "drawing/colour_value.h"
+#include "ui/common/merged_header_view.h"
+#include "ui/common/scripted_ui_services.h"
+#include "ui/frame/setting_form.h"
+#include "ui/frame/splash_form.h"
+#include "ui/frame/start_up.h"
 
 #include "program_dir_copy.h"
 

@@ -1,5 +1,5 @@
-#include "ui/numeric_field.h"
-#include "ui/scripted_ui_services.h"
+#include "ui/common/numeric_field.h"
+#include "ui/common/scripted_ui_services.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "ui/recent_files_form.h"
+#include "ui/frame/recent_files_form.h"
 
 #include "model/recent_files.h"
 #include "model/text_file.h"
-#include "ui/scripted_ui_services.h"
+#include "ui/common/scripted_ui_services.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "ui/setting_form.h"
+#include "ui/frame/setting_form.h"
 
 #include "model/settings_file.h"
-#include "ui/colour_value.h"
-#include "ui/scripted_ui_services.h"
-#include "ui/twips.h"
+#include "drawing/colour_value.h"
+#include "ui/common/scripted_ui_services.h"
+#include "ui/common/twips.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/scripted_ui_services.h"
+#include "ui/common/scripted_ui_services.h"
 
 #include <gtest/gtest.h>
 

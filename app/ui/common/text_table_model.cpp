@@ -1,4 +1,4 @@
-#include "ui/text_table_model.h"
+#include "ui/common/text_table_model.h"
 
 Text_Table_Model::Text_Table_Model(QStringList headers_, Row_Source source_, Alignment_Of alignment_,
                                    QObject* parent)

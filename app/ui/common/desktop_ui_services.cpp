@@ -1,4 +1,4 @@
-#include "ui/desktop_ui_services.h"
+#include "ui/common/desktop_ui_services.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "ui/formula.h"
+#include "ui/common/formula.h"
 
 #include "model/number_text.h"
 

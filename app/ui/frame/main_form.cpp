@@ -1,11 +1,11 @@
-#include "ui/main_form.h"
+#include "ui/frame/main_form.h"
 
 #include "model/beam_model.h"
 #include "model/units.h"
-#include "ui/main_grids.h"
-#include "ui/numeric_field.h"
-#include "ui/toolbar_icons.h"
-#include "ui/twips.h"
+#include "ui/frame/main_grids.h"
+#include "ui/common/numeric_field.h"
+#include "drawing/toolbar_icons.h"
+#include "ui/common/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "ui/merged_header_view.h"
+#include "ui/common/merged_header_view.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "ui/start_up.h"
+#include "ui/frame/start_up.h"
 
-#include "ui/main_form.h"
-#include "ui/splash_form.h"
+#include "ui/frame/main_form.h"
+#include "ui/frame/splash_form.h"
 
 void Start_Up(Splash_Form& splash, Main_Form& main_form)
 {

@@ -1,8 +1,8 @@
-#include "ui/numeric_field.h"
+#include "ui/common/numeric_field.h"
 
 #include "model/numeric_text.h"
-#include "ui/formula.h"
-#include "ui/ui_services.h"
+#include "ui/common/formula.h"
+#include "ui/common/ui_services.h"
 
 #include <QComboBox>
 #include <QEvent>

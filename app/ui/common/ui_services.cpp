@@ -1,4 +1,4 @@
-#include "ui/ui_services.h"
+#include "ui/common/ui_services.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "ui/colour_value.h"
+#include "drawing/colour_value.h"
 
 QColor Colour_Of(qint32 value)
 {
@@ -9,4 +9,11 @@ qint32 Colour_Value(const QColor& colour)
 {
     const QColor rgb = colour.toRgb();
     return rgb.red() + rgb.green() * 256 + rgb.blue() * 65536;
+}
+
+QColor Range_Colour(const QVector<qint32>& colours, int index)
+{
+    if (colours.isEmpty())
+        return Qt::white;
+    return Colour_Of(colours[index % colours.size()]);
 }

@@ -1,7 +1,7 @@
-#include "ui/splash_form.h"
+#include "ui/frame/splash_form.h"
 
 #include "model/program_version.h"
-#include "ui/toolbar_icons.h"
+#include "drawing/toolbar_icons.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "ui/toolbar_icons.h"
+#include "drawing/toolbar_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>

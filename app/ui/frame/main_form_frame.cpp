@@ -1,5 +1,5 @@
 // The two tab strips of the main window and its two timers.
-#include "ui/main_form.h"
+#include "ui/frame/main_form.h"
 
 #include "analysis/solver_run.h"
 

@@ -1,9 +1,9 @@
-#include "ui/recent_files_form.h"
+#include "ui/frame/recent_files_form.h"
 
 #include "model/date_time_text.h"
 #include "model/recent_files.h"
-#include "ui/twips.h"
-#include "ui/ui_services.h"
+#include "ui/common/twips.h"
+#include "ui/common/ui_services.h"
 
 #include <QAction>
 #include <QCheckBox>

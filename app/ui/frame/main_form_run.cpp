@@ -1,9 +1,9 @@
 // The run command: the core's sequence, with a wait that keeps the window painting and
 // the window's answers to each way a run can end.
-#include "ui/main_form.h"
+#include "ui/frame/main_form.h"
 
 #include "analysis/solver_run.h"
-#include "ui/text_table_model.h"
+#include "ui/common/text_table_model.h"
 
 #include <QEventLoop>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "ui/sign_convention_picture.h"
+#include "ui/frame/sign_convention_picture.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -5,7 +5,7 @@
 
 #include "model/beam_model.h"
 #include "results/result_grid.h"
-#include "ui/text_table_model.h"
+#include "ui/common/text_table_model.h"
 
 #include <QStringList>
 #include <QVector>

@@ -15,7 +15,7 @@
 //   "open document: <path>"
 #pragma once
 
-#include "ui/ui_services.h"
+#include "ui/common/ui_services.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // Ui_Services of the running program: Qt's standard dialogs, owned by the active window.
 #pragma once
 
-#include "ui/ui_services.h"
+#include "ui/common/ui_services.h"
 
 class Desktop_Ui_Services final : public Ui_Services {
 public:

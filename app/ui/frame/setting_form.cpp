@@ -1,10 +1,10 @@
-#include "ui/setting_form.h"
+#include "ui/frame/setting_form.h"
 
-#include "ui/click_label.h"
-#include "ui/colour_value.h"
-#include "ui/sign_convention_picture.h"
-#include "ui/twips.h"
-#include "ui/ui_services.h"
+#include "ui/common/click_label.h"
+#include "drawing/colour_value.h"
+#include "ui/frame/sign_convention_picture.h"
+#include "ui/common/twips.h"
+#include "ui/common/ui_services.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

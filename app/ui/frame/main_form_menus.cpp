@@ -1,12 +1,12 @@
 // The menus and the toolbar of the main window, the commands that only open a window
 // or a document, and the ways the program ends.
-#include "ui/main_form.h"
+#include "ui/frame/main_form.h"
 
-#include "ui/recent_files_form.h"
-#include "ui/setting_form.h"
-#include "ui/splash_form.h"
-#include "ui/toolbar_icons.h"
-#include "ui/ui_services.h"
+#include "ui/frame/recent_files_form.h"
+#include "ui/frame/setting_form.h"
+#include "ui/frame/splash_form.h"
+#include "drawing/toolbar_icons.h"
+#include "ui/common/ui_services.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "ui/main_grids.h"
+#include "ui/frame/main_grids.h"
 
 #include "model/record_text.h"
-#include "ui/merged_header_view.h"
-#include "ui/twips.h"
+#include "ui/common/merged_header_view.h"
+#include "ui/common/twips.h"
 
 #include <QHeaderView>
 #include <QStyle>

@@ -1,14 +1,14 @@
 // Start-up, settings, the file commands and the beam fields of the main window: how the
 // window shows the one model the session holds.
-#include "ui/main_form.h"
+#include "ui/frame/main_form.h"
 
 #include "analysis/solver_run.h"
 #include "model/beam_length.h"
-#include "ui/colour_value.h"
-#include "ui/main_grids.h"
+#include "drawing/colour_value.h"
+#include "ui/frame/main_grids.h"
 #include "model/program_version.h"
-#include "ui/text_table_model.h"
-#include "ui/ui_services.h"
+#include "ui/common/text_table_model.h"
+#include "ui/common/ui_services.h"
 
 #include <QCheckBox>
 #include <QComboBox>
