@@ -15,6 +15,8 @@ import sys
 from decimal import Decimal
 from pathlib import Path
 
+from catalogue_output import write_or_check
+
 ROOT = Path(__file__).resolve().parent.parent
 VALUES = ROOT / "scripts" / "material_values.csv"
 TARGET = ROOT / "data" / "Material" / "Material_Data.csv"
@@ -58,15 +60,7 @@ def catalogue_text():
 
 
 def main():
-    data = catalogue_text().encode("cp932")
-    if "--check" in sys.argv[1:]:
-        same = TARGET.exists() and TARGET.read_bytes() == data
-        print("up to date" if same else f"{TARGET} differs from what the values give")
-        return 0 if same else 1
-    TARGET.parent.mkdir(parents=True, exist_ok=True)
-    TARGET.write_bytes(data)
-    print(f"wrote {TARGET}")
-    return 0
+    return write_or_check(TARGET, catalogue_text())
 
 
 if __name__ == "__main__":

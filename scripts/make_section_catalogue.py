@@ -23,6 +23,8 @@ import sys
 from decimal import Decimal, ROUND_HALF_UP
 from pathlib import Path
 
+from catalogue_output import write_or_check
+
 ROOT = Path(__file__).resolve().parent.parent
 TABLES = ROOT / "scripts" / "section_dimensions"
 TARGET = ROOT / "data" / "Material" / "Property_Data.csv"
@@ -261,15 +263,7 @@ def catalogue_text():
 
 
 def main():
-    data = catalogue_text().encode("cp932")
-    if "--check" in sys.argv[1:]:
-        same = TARGET.exists() and TARGET.read_bytes() == data
-        print("up to date" if same else f"{TARGET} differs from what the tables give")
-        return 0 if same else 1
-    TARGET.parent.mkdir(parents=True, exist_ok=True)
-    TARGET.write_bytes(data)
-    print(f"wrote {TARGET}")
-    return 0
+    return write_or_check(TARGET, catalogue_text())
 
 
 if __name__ == "__main__":

@@ -37,24 +37,6 @@ const std::array<QString, 4>& Catalogue_Units()
     return units;
 }
 
-QFrame* Make_Frame(const char* name, QWidget* parent)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setFrameShape(QFrame::StyledPanel);
-    return frame;
-}
-
-QComboBox* Make_Editable_Combo(const char* name, QWidget* parent)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QString::fromLatin1(name));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setMinimumWidth(Twips_To_Pixels_X(3000, *combo));
-    return combo;
-}
-
 // Refills a combo box without taking any entry as chosen; its text ends up empty.
 void Refill(QComboBox* combo, const QStringList& items)
 {
@@ -82,41 +64,22 @@ Material_Input_Form::Material_Input_Form(const QString& program_dir, Ui_Services
     frames->addWidget(Make_UserMate_Sel_Frame());
     frames->addWidget(Make_UserMate_Save_Frame());
 
-    auto* values = new QGridLayout;
     const std::tuple<QLabel**, const char*, QLabel**, const char*, QString> rows[] = {
         {&Youngs_modulus_Label, "Youngs_modulus_Label", &E_Unit_Label, "E_Unit_Label", QStringLiteral("ヤング率")},
         {&Allwble_Tns_Stress_Label, "Allwble_Tns_Stress_Label", &St_Unit_Label, "St_Unit_Label", QStringLiteral("許容応力")},
         {&Allwble_Shr_Stress_Label, "Allwble_Shr_Stress_Label", &Shr_Unit_Label, "Shr_Unit_Label",
          QStringLiteral("許容剪断応力")},
         {&Density_Label, "Density_Label", &Dens_Unit_Label, "Dens_Unit_Label", QStringLiteral("密度")}};
-    int row = 0;
+    QVector<Value_Row> value_rows;
     for (const auto& [value, value_name, unit, unit_name, caption] : rows) {
         *value = Make_Value_Label(value_name, this);
         *unit = new QLabel(this);
         (*unit)->setObjectName(QString::fromLatin1(unit_name));
-        (*unit)->setMinimumWidth(Twips_To_Pixels_X(900, *this));
-        values->addWidget(new QLabel(caption, this), row, 0);
-        values->addWidget(*value, row, 1);
-        values->addWidget(*unit, row, 2);
-        ++row;
+        value_rows.append({caption, *value, *unit});
     }
-    values->setColumnStretch(1, 1);
-
-    OKCommand = Make_Dialog_Button(QStringLiteral("OK"), "OKCommand", this);
-    CancelCommand = Make_Dialog_Button(QStringLiteral("Cancel"), "CancelCommand", this);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(OKCommand);
-    buttons->addWidget(CancelCommand);
-    buttons->addStretch(1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addLayout(values, 1);
-    bottom->addSpacing(Twips_To_Pixels_X(300, *this));
-    bottom->addLayout(buttons);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(TabStrip1);
-    layout->addWidget(frames, 1);
-    layout->addLayout(bottom);
+    const Dialog_Buttons buttons = Lay_Out_Tabbed_Dialog(this, TabStrip1, frames, value_rows);
+    OKCommand = buttons.ok;
+    CancelCommand = buttons.cancel;
 
     connect(TabStrip1, &QTabBar::currentChanged, this, &Material_Input_Form::TabStrip1_Click);
     connect(OKCommand, &QPushButton::clicked, this, &Material_Input_Form::OKCommand_Click);
@@ -132,9 +95,9 @@ Material_Input_Form::Material_Input_Form(const QString& program_dir, Ui_Services
 
 QFrame* Material_Input_Form::Make_RegMate_Frame()
 {
-    RegMate_Sel_Frame = Make_Frame("RegMate_Sel_Frame", this);
-    Combo1 = Make_Editable_Combo("Combo1", RegMate_Sel_Frame);
-    Mate_Combo = Make_Editable_Combo("Mate_Combo", RegMate_Sel_Frame);
+    RegMate_Sel_Frame = Make_Dialog_Frame("RegMate_Sel_Frame", this);
+    Combo1 = Make_Editable_Combo("Combo1", {}, 3000, RegMate_Sel_Frame);
+    Mate_Combo = Make_Editable_Combo("Mate_Combo", {}, 3000, RegMate_Sel_Frame);
     Option1 = new QRadioButton(QStringLiteral("降伏点(耐力)"), RegMate_Sel_Frame);
     Option1->setObjectName(QStringLiteral("Option1"));
     Option2 = new QRadioButton(QStringLiteral("引張強度"), RegMate_Sel_Frame);
@@ -169,7 +132,7 @@ QFrame* Material_Input_Form::Make_RegMate_Frame()
 
 QFrame* Material_Input_Form::Make_UserMate_Sel_Frame()
 {
-    UserMate_Sel_Frame = Make_Frame("UserMate_Sel_Frame", this);
+    UserMate_Sel_Frame = Make_Dialog_Frame("UserMate_Sel_Frame", this);
     List1 = new QListWidget(UserMate_Sel_Frame);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -189,7 +152,7 @@ QFrame* Material_Input_Form::Make_UserMate_Sel_Frame()
 
 QFrame* Material_Input_Form::Make_UserMate_Save_Frame()
 {
-    UserMate_Save_Frame = Make_Frame("UserMate_Save_Frame", this);
+    UserMate_Save_Frame = Make_Dialog_Frame("UserMate_Save_Frame", this);
     Mate_Name_Text = new QLineEdit(UserMate_Save_Frame);
     Mate_Name_Text->setObjectName(QStringLiteral("Mate_Name_Text"));
     Save_Command = Make_Dialog_Button(QStringLiteral("保存"), "Save_Command", UserMate_Save_Frame);

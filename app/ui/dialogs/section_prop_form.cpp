@@ -3,6 +3,7 @@
 #include "catalogues/section_calculators.h"
 #include "catalogues/section_name.h"
 #include "drawing/section_sketches.h"
+#include "model/units.h"
 #include "ui/common/numeric_field.h"
 #include "ui/common/twips.h"
 #include "ui/common/ui_services.h"
@@ -48,14 +49,6 @@ private:
     bool tube;
 };
 
-QFrame* Make_Frame(const char* name, QWidget* parent)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setFrameShape(QFrame::StyledPanel);
-    return frame;
-}
-
 } // namespace
 
 SectionProp_Form::SectionProp_Form(const QString& program_dir, Ui_Services& services, QWidget* parent)
@@ -73,37 +66,19 @@ SectionProp_Form::SectionProp_Form(const QString& program_dir, Ui_Services& serv
     frames->addWidget(Make_Shape_Frame("Dia_Frame", true));
     frames->addWidget(Make_User_Frame());
 
-    auto* results = new QGridLayout;
     const std::tuple<QLabel**, const char*, QString, QString> fields[] = {
         {&Area_Label, "Area_Label", QStringLiteral("断面積"), QStringLiteral("mm^2")},
         {&DanmenKeisu_Label, "DanmenKeisu_Label", QStringLiteral("断面係数"), QStringLiteral("mm^3")},
         {&Danmen2ji_Label, "Danmen2ji_Label", QStringLiteral("断面2次モーメント"), QStringLiteral("mm^4")},
         {&TanniM_Label, "TanniM_Label", QStringLiteral("単位質量"), QStringLiteral("kg/mm")}};
-    int row = 0;
+    QVector<Value_Row> value_rows;
     for (const auto& [label, name, caption, unit] : fields) {
         *label = Make_Value_Label(name, this);
-        results->addWidget(new QLabel(caption, this), row, 0);
-        results->addWidget(*label, row, 1);
-        results->addWidget(new QLabel(unit, this), row, 2);
-        ++row;
+        value_rows.append({caption, *label, new QLabel(unit, this)});
     }
-    results->setColumnStretch(1, 1);
-
-    OKCommand = Make_Dialog_Button(QStringLiteral("OK"), "OKCommand", this);
-    CancelCommand = Make_Dialog_Button(QStringLiteral("Cancel"), "CancelCommand", this);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(OKCommand);
-    buttons->addWidget(CancelCommand);
-    buttons->addStretch(1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addLayout(results, 1);
-    bottom->addSpacing(Twips_To_Pixels_X(300, *this));
-    bottom->addLayout(buttons);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(TabStrip1);
-    layout->addWidget(frames, 1);
-    layout->addLayout(bottom);
+    const Dialog_Buttons buttons = Lay_Out_Tabbed_Dialog(this, TabStrip1, frames, value_rows);
+    OKCommand = buttons.ok;
+    CancelCommand = buttons.cancel;
 
     connect(TabStrip1, &QTabBar::currentChanged, this, &SectionProp_Form::TabStrip1_Click);
     connect(OKCommand, &QPushButton::clicked, this, &QDialog::accept);
@@ -114,12 +89,8 @@ SectionProp_Form::SectionProp_Form(const QString& program_dir, Ui_Services& serv
 
 QFrame* SectionProp_Form::Make_JIS_Frame()
 {
-    JIS_Frame = Make_Frame("JIS_Frame", this);
-    JISCombo1 = new QComboBox(JIS_Frame);
-    JISCombo1->setObjectName(QStringLiteral("JISCombo1"));
-    JISCombo1->setEditable(true);
-    JISCombo1->setInsertPolicy(QComboBox::NoInsert);
-    JISCombo1->setMinimumWidth(Twips_To_Pixels_X(4600, *this));
+    JIS_Frame = Make_Dialog_Frame("JIS_Frame", this);
+    JISCombo1 = Make_Editable_Combo("JISCombo1", {}, 4600, JIS_Frame);
     List1 = new QListWidget(JIS_Frame);
     List1->setObjectName(QStringLiteral("List1"));
     Option1 = new QRadioButton(QStringLiteral("縦向き"), JIS_Frame);
@@ -162,15 +133,13 @@ QLineEdit* SectionProp_Form::Make_Numeric_Text(const char* name, const QString& 
 
 QFrame* SectionProp_Form::Make_Shape_Frame(const char* name, bool tube)
 {
-    QFrame* frame = Make_Frame(name, this);
+    QFrame* frame = Make_Dialog_Frame(name, this);
     auto* fields = new QGridLayout;
     const auto add = [&](int row, const QString& caption, QLineEdit* edit) {
         fields->addWidget(new QLabel(caption, frame), row, 0);
         fields->addWidget(edit, row, 1);
     };
-    QComboBox* unit = Make_Unit_Combo(tube ? "Dia_UnitCombo" : "Rct_UnitCombo",
-                                      {QStringLiteral("mm"), QStringLiteral("cm"), QStringLiteral("m"), QStringLiteral("in")},
-                                      frame);
+    QComboBox* unit = Make_Editable_Combo(tube ? "Dia_UnitCombo" : "Rct_UnitCombo", Position_Units(), 1000, frame, true);
     if (tube) {
         Dia_OD_Text = Make_Numeric_Text("Dia_OD_Text", QStringLiteral("50"), frame);
         Dia_ID_Text = Make_Numeric_Text("Dia_ID_Text", QStringLiteral("0"), frame);
@@ -207,14 +176,14 @@ QFrame* SectionProp_Form::Make_Shape_Frame(const char* name, bool tube)
 
 QFrame* SectionProp_Form::Make_User_Frame()
 {
-    QFrame* frame = Make_Frame("User_Frame", this);
+    QFrame* frame = Make_Dialog_Frame("User_Frame", this);
     CsvGrid = new QTableWidget(1, 2, frame);
     CsvGrid->setObjectName(QStringLiteral("CsvGrid"));
     CsvGrid->setToolTip(QStringLiteral("CSVファイルから入力又は、エクセルファイルで作成したデータをコピー＆ペーストできます。"));
     CsvGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     CsvGrid->verticalHeader()->setDefaultSectionSize(CsvGrid->fontMetrics().height() + 6);
-    Length_UnitCombo = Make_Unit_Combo("Length_UnitCombo", {QStringLiteral("m"), QStringLiteral("cm"), QStringLiteral("mm")},
-                                       frame);
+    Length_UnitCombo = Make_Editable_Combo("Length_UnitCombo", {QStringLiteral("m"), QStringLiteral("cm"), QStringLiteral("mm")},
+                                           1000, frame, true);
     Length_UnitCombo->setCurrentText(QStringLiteral("mm"));
     ReadCSV_Command = Make_Dialog_Button(QStringLiteral("CSV入力"), "ReadCSV_Command", frame);
     Command1 = Make_Dialog_Button(QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ"), "Command1", frame);
