@@ -26,20 +26,12 @@ Material_Catalogue Read_Material_Catalogue(const QString& program_dir)
 
 QStringList Category_Names(const QVector<Material_Catalogue_Entry>& entries)
 {
-    QStringList categories;
-    for (const Material_Catalogue_Entry& entry : entries)
-        categories.append(entry.category);
-    return Key_Runs(categories);
+    return Member_Runs(entries, &Material_Catalogue_Entry::category);
 }
 
 QStringList Material_Names(const QVector<Material_Catalogue_Entry>& entries, const QString& category)
 {
-    QStringList names;
-    for (const Material_Catalogue_Entry& entry : entries) {
-        if (entry.category == category)
-            names.append(entry.name);
-    }
-    return names;
+    return Members_Where(entries, &Material_Catalogue_Entry::category, category, &Material_Catalogue_Entry::name);
 }
 
 Material_Shown Read_Data(const QVector<Material_Catalogue_Entry>& entries, const QString& name, bool tensile)

@@ -25,20 +25,12 @@ Section_Catalogue Read_Section_Catalogue(const QString& program_dir)
 
 QStringList Standard_Names(const QVector<Section_Catalogue_Entry>& entries)
 {
-    QStringList standards;
-    for (const Section_Catalogue_Entry& entry : entries)
-        standards.append(entry.standard);
-    return Key_Runs(standards);
+    return Member_Runs(entries, &Section_Catalogue_Entry::standard);
 }
 
 QStringList Section_Sizes(const QVector<Section_Catalogue_Entry>& entries, const QString& standard)
 {
-    QStringList sizes;
-    for (const Section_Catalogue_Entry& entry : entries) {
-        if (entry.standard == standard)
-            sizes.append(entry.size);
-    }
-    return sizes;
+    return Members_Where(entries, &Section_Catalogue_Entry::standard, standard, &Section_Catalogue_Entry::size);
 }
 
 const Section_Catalogue_Entry* Find_Section(const QVector<Section_Catalogue_Entry>& entries,

@@ -25,3 +25,26 @@ Catalogue_Read Read_Catalogue_Records(const QString& path, int fields_per_record
 
 // One entry per run of equal consecutive keys, in order; empty keys at the start give none.
 QStringList Key_Runs(const QStringList& keys);
+
+// Key_Runs of one text member of the records (the standards, the categories).
+template <typename Record>
+QStringList Member_Runs(const QVector<Record>& records, QString Record::*key)
+{
+    QStringList keys;
+    for (const Record& record : records)
+        keys.append(record.*key);
+    return Key_Runs(keys);
+}
+
+// The `field` member of every record whose `key` member equals `value` exactly, in order.
+template <typename Record>
+QStringList Members_Where(const QVector<Record>& records, QString Record::*key, const QString& value,
+                          QString Record::*field)
+{
+    QStringList fields;
+    for (const Record& record : records) {
+        if (record.*key == value)
+            fields.append(record.*field);
+    }
+    return fields;
+}
