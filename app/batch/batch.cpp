@@ -15,7 +15,8 @@
 
 namespace {
 
-const QString Usage = QStringLiteral("usage: trabex-batch PROJECT.kvx [--csv OUT.csv] [--input OUT.dat] [--result OUT.dat]");
+const QString Usage = QStringLiteral("usage: trabex-batch PROJECT.kvx [--csv OUT.csv] [--input OUT.dat] [--result OUT.dat]\n"
+                                     "       trabex-batch section OUTLINE.csv [--unit mm|cm|m]");
 
 struct Batch_Options {
     QString project, csv, input, result;
