@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "analysis/solver_run.h"
+#include "batch/section_command.h"
 #include "model/project_file.h"
 #include "model/settings_file.h"
 #include "results/csv_export.h"
@@ -14,7 +15,8 @@
 
 namespace {
 
-const QString Usage = QStringLiteral("usage: trabex-batch PROJECT.kvx [--csv OUT.csv] [--input OUT.dat] [--result OUT.dat]");
+const QString Usage = QStringLiteral("usage: trabex-batch PROJECT.kvx [--csv OUT.csv] [--input OUT.dat] [--result OUT.dat]\n"
+                                     "       trabex-batch section OUTLINE.csv [--unit mm|cm|m]");
 
 struct Batch_Options {
     QString project, csv, input, result;
@@ -72,6 +74,8 @@ void Print_Table(const Result_Grid& grid, QTextStream& out)
 
 int Batch_Main(const QStringList& arguments, const QString& program_dir, QTextStream& out, QTextStream& err)
 {
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("section"))
+        return Section_Command(arguments.mid(1), out, err);
     Batch_Options options;
     if (!Parse_Options(arguments, options)) {
         err << Usage << '\n';

@@ -15,5 +15,5 @@ enum Batch_Status : int {
     Batch_Write_Failed = 5,    // a requested copy or export could not be written
 };
 
-// arguments without the program name; program_dir holds Solver/Kelvane-1D and the data files.
+// arguments without the program name ("section ..." computes an outline, section_command.h); program_dir holds Solver/Kelvane-1D and the data files.
 int Batch_Main(const QStringList& arguments, const QString& program_dir, QTextStream& out, QTextStream& err);

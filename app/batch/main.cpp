@@ -1,4 +1,5 @@
 // trabex-batch PROJECT.kvx [--csv OUT.csv] [--input OUT.dat] [--result OUT.dat]
+// trabex-batch section OUTLINE.csv [--unit mm|cm|m]
 #include <cstdio>
 
 #include <QCoreApplication>

@@ -1,0 +1,148 @@
+#include "catalogues/user_section.h"
+
+#include "../common/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <map>
+
+namespace {
+
+using Points = std::vector<std::pair<double, double>>;
+
+std::map<QString, double> Properties(const Points& points)
+{
+    std::map<QString, double> values;
+    for (const QString& key : User_Section_Keys()) {
+        std::vector<double> x, y;
+        for (const auto& [px, py] : points) {
+            x.push_back(px);
+            y.push_back(py);
+        }
+        const User_Section_Result result = Get_UserSect_Prop(key, x, y);
+        EXPECT_TRUE(result.value) << key.toStdString();
+        values[key] = result.value.value_or(0);
+    }
+    return values;
+}
+
+void Expect_Near(const std::map<QString, double>& values, const std::map<QString, double>& expected)
+{
+    for (const auto& [key, value] : expected)
+        EXPECT_NEAR(values.at(key), value, 1e-9 * std::max(1.0, std::abs(value))) << key.toStdString();
+}
+
+TEST(Get_UserSect_Prop, Rectangle_In_Either_Sense_With_Or_Without_The_Closing_Point)
+{
+    const double ix = 25 * 50.0 * 50 * 50 / 12, iy = 50 * 25.0 * 25 * 25 / 12;
+    const std::map<QString, double> expected = {
+        {"A", 1250}, {"x_bar", 12.5}, {"y_bar", 25}, {"len", 150}, {"Ix", ix}, {"Iy", iy}, {"Zx", ix / 25},
+        {"Zy", iy / 12.5}, {"Ip", ix + iy}, {"ix", std::sqrt(ix / 1250)}, {"iy", std::sqrt(iy / 1250)},
+        {"Ix'", ix + 1250 * 625}, {"Iy'", iy + 1250 * 156.25}};
+    const Points anticlockwise = {{0, 0}, {25, 0}, {25, 50}, {0, 50}};
+    const Points clockwise = {{0, 0}, {0, 50}, {25, 50}, {25, 0}, {0, 0}};
+    Expect_Near(Properties(anticlockwise), expected);
+    Expect_Near(Properties(clockwise), expected);
+
+    // Moved away from the origin: the centroidal values stay, the primed ones grow by A d².
+    const auto moved = Properties({{100, 200}, {125, 200}, {125, 250}, {100, 250}});
+    Expect_Near(moved, {{"A", 1250}, {"x_bar", 112.5}, {"y_bar", 225}, {"Ix", ix}, {"Zx", ix / 25},
+                        {"Ix'", ix + 1250 * 225.0 * 225}, {"Iy'", iy + 1250 * 112.5 * 112.5},
+                        {"Zx'", (ix + 1250 * 225.0 * 225) / 25}});
+}
+
+TEST(Get_UserSect_Prop, Triangle_And_Edges_With_Opposite_Ends)
+{
+    Expect_Near(Properties({{0, 0}, {3, 0}, {0, 3}, {0, 0}}),
+                {{"A", 4.5}, {"x_bar", 1}, {"y_bar", 1}, {"Ix", 2.25}, {"Iy", 2.25}, {"Ix'", 6.75}, {"Iy'", 6.75}});
+    // The edge (5,10)-(-5,10) has x0 = -x1 and (-5,0)-(5,10) nothing opposite; the true centroid
+    // of this triangle is (-5/3, 20/3) and its Ix = b h³/36 = 10·1000/36.
+    Expect_Near(Properties({{-5, 0}, {5, 10}, {-5, 10}}),
+                {{"A", 50}, {"x_bar", -5.0 / 3}, {"y_bar", 20.0 / 3}, {"Ix", 10000.0 / 36}, {"Iy", 10000.0 / 36}});
+    // An edge from (-5,-5) to (5,5) crosses both axes at their origin.
+    Expect_Near(Properties({{-5, -5}, {5, -5}, {5, 5}}), {{"A", 50}, {"x_bar", 5.0 / 3}, {"y_bar", -5.0 / 3}});
+}
+
+TEST(Get_UserSect_Prop, Closes_In_Place_Answers_Help_And_Reports_Failures)
+{
+    std::vector<double> x{0, 3, 0}, y{0, 0, 3};
+    const User_Section_Result unknown = Get_UserSect_Prop(QStringLiteral("a"), x, y);
+    EXPECT_FALSE(unknown.value);
+    EXPECT_EQ(unknown.help, User_Section_Key_Help());
+    EXPECT_EQ(x, (std::vector<double>{0, 3, 0, 0}));
+    EXPECT_EQ(y, (std::vector<double>{0, 0, 3, 0}));
+
+    std::vector<double> line_x{0, 1, 2, 3}, line_y{0, 1, 2, 3};
+    EXPECT_TRUE(Get_UserSect_Prop(QStringLiteral("A"), line_x, line_y).arithmetic_failed);
+}
+
+Point_Rows Rows(std::initializer_list<Point_Row> rows) { return Point_Rows(rows); }
+
+TEST(Calculate_Prop, Formats_Counts_Points_And_Skips_Empty_Rows)
+{
+    const Point_Rows rectangle = Rows({{"0", "0"}, {"25", "0"}, {"25", "50"}, {"0", "50"}});
+    EXPECT_EQ(Calculate_Prop(rectangle, "mm").values, (Section_Values{"1.25e3", "1.042e4", "2.604e5", "0e0"}));
+    EXPECT_EQ(Calculate_Prop(Rows({{"0", "0"}, {"2.5", "0"}, {"2.5", "5"}, {"0", "5"}}), "cm").values,
+              Calculate_Prop(rectangle, "mm").values);
+    // Three points are too few; empty rows after an open outline are no corners at the origin.
+    EXPECT_EQ(Calculate_Prop(Rows({{"0", "0"}, {"3", "0"}, {"0", "3"}}), "mm").values, Zero_Section_Values());
+    Point_Rows moved = Rows({{"10", "10"}, {"35", "10"}, {"35", "60"}, {"10", "60"}, {"", ""}, {"", ""}});
+    EXPECT_EQ(Calculate_Prop(moved, "mm").values, Calculate_Prop(rectangle, "mm").values);
+    // A row with one cell is a point (the empty cell reads 0).
+    EXPECT_EQ(Calculate_Prop(Rows({{"0", ""}, {"25", "0"}, {"25", "50"}, {"0", "50"}}), "mm").values,
+              Calculate_Prop(rectangle, "mm").values);
+
+    const Outline_Values line = Calculate_Prop(Rows({{"0", "0"}, {"1", "1"}, {"2", "2"}, {"3", "3"}}), "mm");
+    EXPECT_EQ(line.values, Zero_Section_Values());
+    EXPECT_TRUE(line.arithmetic_failed);
+}
+
+TEST(Paste_Points, Lines_Ended_By_A_Carriage_Return_Fill_Rows)
+{
+    const Point_Rows four = Rows({{"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}});
+    EXPECT_FALSE(Paste_Points(four, "1\t2"));
+    EXPECT_FALSE(Paste_Points(four, "1\t2\n3\t4"));
+    // Two columns, CR LF line ends, the last line without one dropped, old rows left empty.
+    EXPECT_EQ(*Paste_Points(four, "5\t6\r\n7\t8\r\n9\t10"), Rows({{"5", "6"}, {"7", "8"}, {}, {}}));
+    // The rows grow to one empty row more than the lines; a single column goes to X.
+    EXPECT_EQ(*Paste_Points(Rows({{}}), "5\r6\r"), Rows({{"5", ""}, {"6", ""}, {}}));
+    // Cells beyond the second column are dropped.
+    EXPECT_EQ(*Paste_Points(Rows({{}}), "1\t2\t3\r"), Rows({{"1", "2"}, {}}));
+}
+
+class Point_File : public ::testing::Test {
+protected:
+    Point_File_Read Read(const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(QStringLiteral("p.csv"));
+        Put_File(path, bytes);
+        return Read_Point_File(path);
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(Point_File, Reads_Numbers_Back_As_Plain_Decimals)
+{
+    const Point_File_Read read = Read("0,0\r\n1.50,2.0,note\r\n-3e1, 4 \n");
+    EXPECT_TRUE(read.complete());
+    EXPECT_EQ(read.rows, Rows({{"0", "0"}, {"1.5", "2"}, {"-30", "4"}}));
+    EXPECT_EQ(Read("").rows, Rows({{}}));
+}
+
+TEST_F(Point_File, Stops_With_The_Messages_And_Keeps_What_Was_Read)
+{
+    const Point_File_Read not_numeric = Read("1,2\r\n3,x\r\n5,6\r\n");
+    EXPECT_EQ(not_numeric.messages, (QStringList{Not_Numeric_Message, Read_Failed_Message}));
+    EXPECT_EQ(not_numeric.rows, Rows({{"1", "2"}}));
+
+    const Point_File_Read blank_line = Read("1,2\r\n\r\n5,6\r\n");
+    EXPECT_EQ(blank_line.messages, QStringList{Read_Failed_Message});
+    EXPECT_EQ(blank_line.rows, Rows({{"1", "2"}}));
+
+    EXPECT_EQ(Read_Point_File(dir.filePath(QStringLiteral("none.csv"))).messages, QStringList{Read_Failed_Message});
+    EXPECT_EQ(Read(QByteArray("0,0\r\n").repeated(32767)).messages, QStringList{Read_Failed_Message});
+}
+
+} // namespace
