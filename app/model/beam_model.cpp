@@ -141,7 +141,7 @@ MaterialRecord Default_Material()
             QStringLiteral("206"), QStringLiteral("GPa"),
             QStringLiteral("245"), QStringLiteral("MPa"),
             QStringLiteral("141.45"), QStringLiteral("MPa"),
-            QStringLiteral("7850"), QStringLiteral("kg/m^3")};
+            QStringLiteral("7800"), QStringLiteral("kg/m^3")};
 }
 
 SectionRecord Default_Section()

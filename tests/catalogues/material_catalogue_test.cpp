@@ -68,8 +68,10 @@ TEST(Shipped_Material_Catalogue, Holds_The_Default_Material_And_The_Expected_Fam
     ASSERT_EQ(parts.size(), 3);
     EXPECT_TRUE(Material_Names(catalogue.entries, parts[0]).contains(parts[1]));
     const Material_Shown shown = Read_Data(catalogue.entries, parts[1], parts[2] == "(引張)");
-    EXPECT_EQ((QStringList{shown.youngs_modulus, shown.allowable_stress, shown.allowable_shear_stress, shown.density}),
-              (QStringList{material.youngs_modulus, material.tensile_stress, material.shear_stress, material.density}));
+    EXPECT_EQ((QStringList{shown.youngs_modulus, shown.allowable_stress, shown.allowable_shear_stress}),
+              (QStringList{material.youngs_modulus, material.tensile_stress, material.shear_stress}));
+    // The window's default keeps its 7800 kg/m^3; the catalogue holds the density of the JIS tables.
+    EXPECT_EQ(shown.density, "7850");
 
     for (const char* name : {"SS400(t16-40)", "SM490A(-t16)", "STKR400", "STK400", "S45C(焼ならし)", "S45C(焼入焼戻し)",
                              "S50C(焼入焼戻し)", "SCM435(焼入焼戻し)", "SCM440(焼入焼戻し)", "SUS304", "SUS316", "SUS430",

@@ -33,7 +33,7 @@ TEST(MaterialAllData, EncodesDecodesAndShowsModulusWithUnit)
 {
     const MaterialRecord record = Default_Material();
     const QString all_data = Material_All_Data(record);
-    EXPECT_EQ(all_data, QStringLiteral("SS材,SS400(-t16),(降伏):206,GPa:245,MPa:141.45,MPa:7850,kg/m^3"));
+    EXPECT_EQ(all_data, QStringLiteral("SS材,SS400(-t16),(降伏):206,GPa:245,MPa:141.45,MPa:7800,kg/m^3"));
     EXPECT_EQ(Material_From_All_Data(all_data), record);
     EXPECT_EQ(Material_Grid_Modulus(record), "206GPa");
     EXPECT_EQ(Material_Row_Texts(record, 3),

@@ -102,7 +102,7 @@ BeamModel Several_Records_Model()
     model.self_weight = true;
     model.ranges = {{"0", "450", "MAT1", "SCT1"}, {"100", "250.5", "MAT3", "SCT2"}};
     model.materials = {
-        {"SS材,SS400(-t16),(降伏)", "206", "GPa", "245", "MPa", "141.45", "MPa", "7850", "kg/m^3"},
+        {"SS材,SS400(-t16),(降伏)", "206", "GPa", "245", "MPa", "141.45", "MPa", "7800", "kg/m^3"},
         {"アルミ", "70", "GPa", "", "MPa", "", "MPa", "2.7", "g/cm^3"},
         {"樹脂", "3000", "kg/cm^2", "40", "N/mm^2", "20", "ksi", "0.0013", "kg/cm^3"},
     };
@@ -132,7 +132,7 @@ const Cells Several_Ranges{
 };
 const Cells Several_Materials{
     {"材料No.", "名称", "ヤング率", "All_Data"},
-    {"MAT1", "SS材,SS400(-t16),(降伏)", "206GPa", "SS材,SS400(-t16),(降伏):206,GPa:245,MPa:141.45,MPa:7850,kg/m^3"},
+    {"MAT1", "SS材,SS400(-t16),(降伏)", "206GPa", "SS材,SS400(-t16),(降伏):206,GPa:245,MPa:141.45,MPa:7800,kg/m^3"},
     {"MAT2", "アルミ", "70GPa", "アルミ:70,GPa:,MPa:,MPa:2.7,g/cm^3"},
     {"MAT3", "樹脂", "3000kg/cm^2", "樹脂:3000,kg/cm^2:40,N/mm^2:20,ksi:0.0013,kg/cm^3"},
 };
@@ -355,7 +355,7 @@ TEST_F(Main_Form_Test, NewShowsTheDefaultDataInEveryGridWithTheirLayout)
     EXPECT_EQ(Grid_Cells(grid("MaterialList_Grid")),
               Cells({{"材料No.", "名称", "ヤング率", "All_Data"},
                      {"MAT1", "SS材,SS400(-t16),(降伏)", "206GPa",
-                      "SS材,SS400(-t16),(降伏):206,GPa:245,MPa:141.45,MPa:7850,kg/m^3"}}));
+                      "SS材,SS400(-t16),(降伏):206,GPa:245,MPa:141.45,MPa:7800,kg/m^3"}}));
     EXPECT_EQ(Grid_Cells(grid("SectPropList_Grid")),
               Cells({{"断面No.", "名称", "断面係数", ""},
                      {"SCT1", "[規格材]JIS G3192 溝形鋼,75×40,(縦)", "20100mm^3",

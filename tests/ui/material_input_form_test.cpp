@@ -26,6 +26,15 @@
 
 namespace {
 
+// The window's default material as the catalogue holds it: the same strengths, and the
+// density of the JIS tables instead of the default's 7800 kg/m^3.
+MaterialRecord Catalogue_Steel()
+{
+    MaterialRecord steel = Default_Material();
+    steel.density = QStringLiteral("7850");
+    return steel;
+}
+
 // The panel of a new project, in the units a user might have chosen.
 MaterialRecord Panel(const QString& name)
 {
@@ -85,13 +94,12 @@ protected:
 
 TEST_F(Material_Form_Test, The_Default_Material_Opens_On_Its_Catalogue_Entry)
 {
-    const MaterialRecord steel = Default_Material();
-    const auto form = Open(steel);
+    const auto form = Open(Default_Material());
     EXPECT_EQ(form->windowTitle(), "材質選択");
     EXPECT_EQ(Child<QTabBar>(*form, "TabStrip1")->currentIndex(), 0);
     EXPECT_EQ(Child<QComboBox>(*form, "Combo1")->currentText(), "SS材");
     EXPECT_EQ(Values(*form), (QStringList{"206", "245", "141.45", "7850", "GPa", "MPa", "MPa", "kg/m^3"}));
-    EXPECT_EQ(form->Result_Record(), steel);
+    EXPECT_EQ(form->Result_Record(), Catalogue_Steel());
 
     Child<QRadioButton>(*form, "Option2")->click();
     EXPECT_EQ(Values(*form).mid(0, 3), (QStringList{"206", "400", "230.94"}));
@@ -198,7 +206,7 @@ TEST_F(Material_Form_Test, The_Input_Assistant_Returns_The_Record_On_OK_Only)
         });
     };
     press("OKCommand", 0);
-    EXPECT_EQ(Material_Input_Assistant(nullptr, ui, dir.path(), Default_Material()), Default_Material());
+    EXPECT_EQ(Material_Input_Assistant(nullptr, ui, dir.path(), Default_Material()), Catalogue_Steel());
     press("OKCommand", 2);
     EXPECT_EQ(Material_Input_Assistant(nullptr, ui, dir.path(), Panel("x")), Panel("x")) << "saving writes nothing";
     press("CancelCommand", 0);
