@@ -63,7 +63,9 @@ QVariant Text_Table_Model::data(const QModelIndex& index, int role) const
             return {};
         if (role == Qt::BackgroundRole)
             return back;
-        return back.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black);
+        // White text on a background darker than mid-grey to the eye.
+        const double luminance = 0.299 * back.red() + 0.587 * back.green() + 0.114 * back.blue();
+        return luminance < 128 ? QColor(Qt::white) : QColor(Qt::black);
     }
     return {};
 }

@@ -89,7 +89,6 @@ bool Property_Editor::eventFilter(QObject* watched, QEvent* event)
         if (key == Qt::Key_Escape) {
             // The cell keeps the text it had when the editor opened.
             Hide_Cell_Editors();
-            Prop_Set_Grid->setFocus();
             return true;
         }
         if (watched == Portion_Text && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
@@ -117,6 +116,10 @@ void Property_Editor::Show_Prop(int r)
 
 void Property_Editor::Hide_Cell_Editors()
 {
+    // Hiding a focused editor would pass the focus on as a Tab does, and the grid would
+    // take that as a move to its next cell.
+    if (Number_Combo->hasFocus() || Portion_Text->hasFocus())
+        Prop_Set_Grid->setFocus();
     Number_Combo->hide();
     Number_Combo->clear();
     Portion_Text->hide();
@@ -180,9 +183,8 @@ void Property_Editor::Portion_Text_Enter()
         Portion_Text->setFocus();
         return;
     }
-    Portion_Text->hide();
+    Hide_Cell_Editors();
     Refresh(*Prop_Set_Grid, *range_rows);
-    Prop_Set_Grid->setFocus();
     emit Prop_Lines_Changed();
     emit Model_Changed();
 }
