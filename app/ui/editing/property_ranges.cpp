@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -78,6 +79,8 @@ void Property_Editor::Make_Range_Controls()
     Prop_DispList = new QListWidget(this);
     Prop_DispList->setObjectName(QStringLiteral("Prop_DispList"));
     Prop_DispList->setToolTip(QStringLiteral("ダブルクリックでパラメータ編集"));
+    // The labels of the lines are padded for characters of one width.
+    Prop_DispList->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     Prop_DispList->viewport()->installEventFilter(this);
     connect(Prop_DispList, &QListWidget::doubleClicked, this, &Property_Editor::Prop_DispList_DblClick);
 }

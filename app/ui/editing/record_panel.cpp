@@ -4,6 +4,7 @@
 #include "ui/common/numeric_field.h"
 #include "ui/common/twips.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -101,6 +102,15 @@ Record_Panel::Record_Panel(Record_Kind kind_, BeamModel& model_, Ui_Services& se
     setObjectName(texts.frame);
     setTitle(texts.caption);
     setToolTip(texts.hint);
+    // The panel lies on the schematic but is a form of its own: it keeps the window's
+    // colours whatever background the schematic is given.
+    QPalette own;
+    const QPalette window = QApplication::palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            own.setColor(QPalette::ColorGroup(group), QPalette::ColorRole(role),
+                         window.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+    setPalette(own);
     setAutoFillBackground(true);
 
     record_frame = new QGroupBox(this);
