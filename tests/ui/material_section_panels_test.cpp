@@ -83,8 +83,9 @@ TEST_F(Panels_Test, PanelsCarryTheirCaptionsHintsAndADisabledInputAssistant)
         QString text = control->property("text").toString();
         if (auto* frame = qobject_cast<QGroupBox*>(control))
             text = frame->title();
-        if (*c.text)
+        if (*c.text) {
             EXPECT_EQ(text, QString::fromUtf8(c.text));
+        }
         EXPECT_EQ(control->toolTip(), QString::fromUtf8(c.hint));
     }
     EXPECT_FALSE(Control(QStringLiteral("Material_Info_Input_Command"))->isEnabled());
@@ -107,10 +108,14 @@ TEST_F(Panels_Test, APanelSlidesInTenMillisecondsATickAndClosingParksIt)
     EXPECT_EQ(material->Top_Twips(), Panel_Parked_Top);
     EXPECT_EQ(timer->interval(), 10);
 
-    // A cell editor open while the panel slides is put away by the next tick.
+    // A click on a cell closes a sliding panel and stops the slide, so the cell editor stays;
+    // a panel opened then puts the editor away at its next tick.
     Click(QStringLiteral("Add_Prop_Command"));
     Click(QStringLiteral("M_Edt_Command"));
     Click_Cell(QStringLiteral("Prop_Set_Grid"), 2, 1);
+    EXPECT_FALSE(timer->isActive());
+    QTest::qWait(30);
+    EXPECT_TRUE(Control(QStringLiteral("Portion_Text"))->isVisible());
     Click(QStringLiteral("M_Edt_Command"));
     EXPECT_TRUE(material->isVisible());
     EXPECT_TRUE(timer->isActive());
@@ -331,32 +336,41 @@ TEST_F(Panels_Test, ABeamBuiltFromNewThroughThePanelsAndGridsSavesAsTheGoldenFil
     Main_Form& main_form = Loaded_Form();
     Type(QStringLiteral("Length_Text"), QStringLiteral("1200"));
 
-    // MAT1 becomes a user material, MAT2 an aluminium in other units.
-    Click(QStringLiteral("M_Edt_Command"));
-    Type(QStringLiteral("Material_NM_text"), QStringLiteral("S45C"));
-    Type(QStringLiteral("Youngs_modulus_Text"), QStringLiteral("205"));
-    Type(QStringLiteral("Allwble_Tns_Stress_Text"), QStringLiteral("343"));
-    Type(QStringLiteral("Allwble_Shr_Stress_Text"), QStringLiteral("198"));
-    Click(QStringLiteral("Add_Mate_Command"));
-    Type(QStringLiteral("Material_NM_text"), QStringLiteral("アルミ"));
-    Type(QStringLiteral("Youngs_modulus_Text"), QStringLiteral("7200"));
-    Choose(QStringLiteral("Youngs_modulus_UnitCombo"), QStringLiteral("kg/mm^2"));
-    Type(QStringLiteral("Allwble_Tns_Stress_Text"), QStringLiteral("20"));
-    Choose(QStringLiteral("Allwble_Tns_Stress_UnitCombo"), QStringLiteral("kg/mm^2"));
-    Type(QStringLiteral("Density_Text"), QStringLiteral("2.7"));
-    Choose(QStringLiteral("Density_UnitCombo"), QStringLiteral("g/cm^3"));
-
-    // SCT2: a rectangle in centimetres.
-    Click(QStringLiteral("S_Edt_Command"));
-    Click(QStringLiteral("Add_SectProp_Command"));
-    Type(QStringLiteral("Sect_Prop_NM_text"), QStringLiteral("RCT,2,4,cm"));
-    Type(QStringLiteral("Area_Text"), QStringLiteral("8"));
-    Choose(QStringLiteral("Area_UnitCombo"), QStringLiteral("cm^2"));
-    Type(QStringLiteral("DanmenKeisu_Text"), QStringLiteral("5.333"));
-    Choose(QStringLiteral("DanmenKeisu_UnitCombo"), QStringLiteral("cm^3"));
-    Type(QStringLiteral("Danmen2ji_Text"), QStringLiteral("10.667"));
-    Choose(QStringLiteral("Danmen2ji_UnitCombo"), QStringLiteral("cm^4"));
-    Click(QStringLiteral("Close_SFrame_Command"));
+    // MAT1 becomes a user material, MAT2 an aluminium in other units, SCT2 a rectangle in
+    // centimetres. A name ending in "UnitCombo" is a choice, any other a field typed into.
+    const QStringList steps[] = {
+        {"M_Edt_Command"},
+        {"Material_NM_text", "S45C"},
+        {"Youngs_modulus_Text", "205"},
+        {"Allwble_Tns_Stress_Text", "343"},
+        {"Allwble_Shr_Stress_Text", "198"},
+        {"Add_Mate_Command"},
+        {"Material_NM_text", "アルミ"},
+        {"Youngs_modulus_Text", "7200"},
+        {"Youngs_modulus_UnitCombo", "kg/mm^2"},
+        {"Allwble_Tns_Stress_Text", "20"},
+        {"Allwble_Tns_Stress_UnitCombo", "kg/mm^2"},
+        {"Density_Text", "2.7"},
+        {"Density_UnitCombo", "g/cm^3"},
+        {"S_Edt_Command"},
+        {"Add_SectProp_Command"},
+        {"Sect_Prop_NM_text", "RCT,2,4,cm"},
+        {"Area_Text", "8"},
+        {"Area_UnitCombo", "cm^2"},
+        {"DanmenKeisu_Text", "5.333"},
+        {"DanmenKeisu_UnitCombo", "cm^3"},
+        {"Danmen2ji_Text", "10.667"},
+        {"Danmen2ji_UnitCombo", "cm^4"},
+        {"Close_SFrame_Command"},
+    };
+    for (const QStringList& step : steps) {
+        if (step.size() == 1)
+            Click(step[0]);
+        else if (step[0].endsWith(QStringLiteral("UnitCombo")))
+            Choose(step[0], step[1]);
+        else
+            Type(step[0], step[1]);
+    }
 
     // Ranges 2 and 3 override the base range; a fourth is added and deleted again.
     const QStringList ranges[] = {{"300", "600", "MAT2", "SCT1"}, {"800", "1200", "MAT1", "SCT2"}};

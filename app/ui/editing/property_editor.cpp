@@ -25,6 +25,19 @@ namespace {
 // Cells of a highlighted record and its uses.
 const QColor Usage_Pink(255, 192, 255);
 
+// A dialog on records as the panel's assistant on its fields; none for no dialog.
+template <class Record>
+Record_Panel::Assistant Panel_Assistant(std::function<std::optional<Record>(const Record&)> dialog,
+                                        Record (*record_of)(const Record_Fields&))
+{
+    if (!dialog)
+        return nullptr;
+    return [dialog = std::move(dialog), record_of](const Record_Fields& fields) -> std::optional<Record_Fields> {
+        const std::optional<Record> record = dialog(record_of(fields));
+        return record ? std::optional(Fields_Of(*record)) : std::nullopt;
+    };
+}
+
 QPushButton* Make_Button(const QString& name, const QString& caption, QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);
@@ -193,26 +206,12 @@ void Property_Editor::Take_Section_From_Assistant(const SectionRecord& record)
 void Property_Editor::Set_Material_Assistant(
     std::function<std::optional<MaterialRecord>(const MaterialRecord&)> dialog)
 {
-    if (!dialog) {
-        M_Frame->Set_Assistant(nullptr);
-        return;
-    }
-    M_Frame->Set_Assistant([dialog](const Record_Fields& fields) -> std::optional<Record_Fields> {
-        const std::optional<MaterialRecord> record = dialog(Material_Of(fields));
-        return record ? std::optional(Fields_Of(*record)) : std::nullopt;
-    });
+    M_Frame->Set_Assistant(Panel_Assistant(std::move(dialog), &Material_Of));
 }
 
 void Property_Editor::Set_Section_Assistant(std::function<std::optional<SectionRecord>(const SectionRecord&)> dialog)
 {
-    if (!dialog) {
-        S_Frame->Set_Assistant(nullptr);
-        return;
-    }
-    S_Frame->Set_Assistant([dialog](const Record_Fields& fields) -> std::optional<Record_Fields> {
-        const std::optional<SectionRecord> record = dialog(Section_Of(fields));
-        return record ? std::optional(Fields_Of(*record)) : std::nullopt;
-    });
+    S_Frame->Set_Assistant(Panel_Assistant(std::move(dialog), &Section_Of));
 }
 
 Record_Panel& Property_Editor::Panel(Record_Kind kind) const
@@ -240,6 +239,9 @@ void Property_Editor::Open_Panel(Record_Kind kind)
 void Property_Editor::Close_Panel(Record_Kind kind)
 {
     Panel(kind).Park();
+    // A slide left running would put away a cell editor opened after the panel closed.
+    if (M_Frame->isHidden() && S_Frame->isHidden())
+        SlideIn_Timer->stop();
     Highlight_Usage(QString(), 0, false);
 }
 
@@ -272,7 +274,7 @@ void Property_Editor::Close_SFrame_Command_Click()
 void Property_Editor::SlideIn_Timer_Timer()
 {
     Hide_Cell_Editors();
-    Record_Panel* sliding = M_Frame->isVisible() ? M_Frame : S_Frame->isVisible() ? S_Frame : nullptr;
+    Record_Panel* sliding = !M_Frame->isHidden() ? M_Frame : !S_Frame->isHidden() ? S_Frame : nullptr;
     if (!sliding || !sliding->Slide_Step())
         SlideIn_Timer->stop();
 }
