@@ -199,7 +199,9 @@ TEST_F(Panels_Test, DeletingIsRefusedForTheFirstAndUsedRecordsAndOtherwiseAsksAn
                                             "message: プロパティ設定にて使用中の材料No.は削除できません。",
                                             "message: 断面No.= SCT1 は削除できません。"}));
 
+    // An edit of the record shown leaves its row selected for the deletion.
     Click_Cell(materials, 2, 0);
+    Type(QStringLiteral("Youngs_modulus_Text"), QStringLiteral("70"));
     Click(QStringLiteral("Del_Mate_Command"));
     EXPECT_EQ(ui.Take_Calls(), QStringList({"question [Notice!]: 材料No.= MAT2を削除しますか？"}));
     EXPECT_EQ(Column(materials, 1), QStringList({"SS材,SS400(-t16),(降伏)", "Untitled2...", "third"}));
