@@ -129,6 +129,26 @@ void Draw_Round_Sign(QPainter& p, const QColor& colour, const QString& sign)
     p.drawText(QRectF(0, 0, Icon_Size, Icon_Size), Qt::AlignCenter, sign);
 }
 
+// A small table of rows with a round plus or minus sign: adding and deleting a range.
+void Draw_Range_Button(QPainter& p, bool add)
+{
+    p.setPen(QPen(Outline, 1.5));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(3, 5, 20, 20));
+    p.setBrush(QColor(210, 215, 225));
+    p.drawRect(QRectF(3, 5, 20, 5));
+    p.setPen(QPen(QColor(120, 150, 200), 1.5));
+    for (int y = 15; y <= 20; y += 5)
+        p.drawLine(QPointF(5, y), QPointF(21, y));
+    p.setPen(Qt::NoPen);
+    p.setBrush(add ? QColor(30, 150, 60) : QColor(200, 40, 40));
+    p.drawEllipse(QPointF(23, 23), 7.5, 7.5);
+    p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(19.5, 23), QPointF(26.5, 23));
+    if (add)
+        p.drawLine(QPointF(23, 19.5), QPointF(23, 26.5));
+}
+
 const std::map<QString, std::function<void(QPainter&)>>& Pictures()
 {
     static const std::map<QString, std::function<void(QPainter&)>> pictures{
@@ -147,6 +167,8 @@ const std::map<QString, std::function<void(QPainter&)>>& Pictures()
          [](QPainter& p) { Draw_Round_Sign(p, QColor(40, 110, 200), QStringLiteral("i")); }},
         {QStringLiteral("Help_Mn1"),
          [](QPainter& p) { Draw_Round_Sign(p, QColor(30, 150, 120), QStringLiteral("?")); }},
+        {QStringLiteral("Add_Prop_Command"), [](QPainter& p) { Draw_Range_Button(p, true); }},
+        {QStringLiteral("Del_Prop_Command"), [](QPainter& p) { Draw_Range_Button(p, false); }},
     };
     return pictures;
 }

@@ -1,4 +1,5 @@
-// The pictures of the main toolbar's buttons, drawn for this program; by button key.
+// The pictures of the main toolbar's buttons and of the other picture buttons of the main
+// window, drawn for this program; by button key (or the button's name).
 #pragma once
 
 #include <QIcon>

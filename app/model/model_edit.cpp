@@ -11,6 +11,9 @@ const QString Add_Limit_Message = QStringLiteral("これ以上追加できませ
 const QString Kind_Limit_Message =
     QStringLiteral("エラー(要素が1種類当たり64個を超えた場合にこのエラーが発生する可能性があります。)");
 const QString Zero_Load_Message = QStringLiteral("荷重ゼロは入力できません。");
+const QString Edit_Item = QStringLiteral("編集");
+const QString Add_Item = QStringLiteral("新規追加");
+const QString Clear_Item = QStringLiteral("選択解除");
 
 // What tells the material table from the section table.
 template <class Record>
@@ -19,6 +22,7 @@ struct Table {
     QString PropertyRange::*reference;
     QString prefix;
     std::array<QString Record::*, 4> values;
+    std::array<QString Record::*, 4> units;
     Record (*clean)(const Record&);
     QString first_refusal;
     QString used_refusal;
@@ -31,6 +35,8 @@ const Table<MaterialRecord>& Materials()
         &BeamModel::materials, &PropertyRange::material, Material_Prefix,
         {&MaterialRecord::youngs_modulus, &MaterialRecord::tensile_stress, &MaterialRecord::shear_stress,
          &MaterialRecord::density},
+        {&MaterialRecord::youngs_modulus_unit, &MaterialRecord::tensile_stress_unit,
+         &MaterialRecord::shear_stress_unit, &MaterialRecord::density_unit},
         &Clean_Material,
         QStringLiteral("材料No.= MAT1 は削除できません。"),
         QStringLiteral("プロパティ設定にて使用中の材料No.は削除できません。"),
@@ -44,6 +50,8 @@ const Table<SectionRecord>& Sections()
         &BeamModel::sections, &PropertyRange::section, Section_Prefix,
         {&SectionRecord::area, &SectionRecord::section_modulus, &SectionRecord::second_moment,
          &SectionRecord::unit_mass},
+        {&SectionRecord::area_unit, &SectionRecord::section_modulus_unit, &SectionRecord::second_moment_unit,
+         &SectionRecord::unit_mass_unit},
         &Clean_Section,
         QStringLiteral("断面No.= SCT1 は削除できません。"),
         QStringLiteral("プロパティ設定にて使用中の断面No.は削除できません。"),
@@ -67,8 +75,39 @@ Edit_Result Done(int number, bool altered = false)
     return result;
 }
 
+// Calls f with the table of the kind.
+template <class F>
+decltype(auto) With_Table(Record_Kind kind, F&& f)
+{
+    return kind == Record_Kind::Material ? f(Materials()) : f(Sections());
+}
+
 template <class Record>
-Edit_Result Add_Record(BeamModel& model, const Table<Record>& table, const Record& panel)
+Record_Fields Fields_In(const Table<Record>& table, const Record& record)
+{
+    Record_Fields fields;
+    fields.name = record.name;
+    for (std::size_t i = 0; i < fields.values.size(); ++i) {
+        fields.values[i] = record.*table.values[i];
+        fields.units[i] = record.*table.units[i];
+    }
+    return fields;
+}
+
+template <class Record>
+Record Record_In(const Table<Record>& table, const Record_Fields& fields)
+{
+    Record record;
+    record.name = fields.name;
+    for (std::size_t i = 0; i < fields.values.size(); ++i) {
+        record.*table.values[i] = fields.values[i];
+        record.*table.units[i] = fields.units[i];
+    }
+    return record;
+}
+
+template <class Record>
+Edit_Result Add_To(BeamModel& model, const Table<Record>& table, const Record& panel)
 {
     QVector<Record>& records = model.*table.records;
     if (records.size() >= Max_Record_Number)
@@ -83,7 +122,7 @@ Edit_Result Add_Record(BeamModel& model, const Table<Record>& table, const Recor
 }
 
 template <class Record>
-Edit_Result Store_Record(BeamModel& model, const Table<Record>& table, qint16 n, const Record& panel)
+Edit_Result Store_In(BeamModel& model, const Table<Record>& table, qint16 n, const Record& panel)
 {
     QVector<Record>& records = model.*table.records;
     if (n < 1 || n > records.size())
@@ -113,7 +152,7 @@ Delete_Plan Plan_Delete(const BeamModel& model, const Table<Record>& table, qint
 }
 
 template <class Record>
-Edit_Result Delete_Record(BeamModel& model, const Table<Record>& table, qint16 n)
+Edit_Result Delete_From(BeamModel& model, const Table<Record>& table, qint16 n)
 {
     const Delete_Plan plan = Plan_Delete(model, table, n);
     if (!plan.Allowed())
@@ -209,12 +248,12 @@ int Count_Of_Kind_Text(const QVector<Record>& records, const QString& kind)
 
 Edit_Result Add_Material(BeamModel& model, const MaterialRecord& panel)
 {
-    return Add_Record(model, Materials(), panel);
+    return Add_To(model, Materials(), panel);
 }
 
 Edit_Result Store_Material(BeamModel& model, qint16 n, const MaterialRecord& panel)
 {
-    return Store_Record(model, Materials(), n, panel);
+    return Store_In(model, Materials(), n, panel);
 }
 
 Delete_Plan Plan_Delete_Material(const BeamModel& model, qint16 n)
@@ -224,17 +263,17 @@ Delete_Plan Plan_Delete_Material(const BeamModel& model, qint16 n)
 
 Edit_Result Delete_Material(BeamModel& model, qint16 n)
 {
-    return Delete_Record(model, Materials(), n);
+    return Delete_From(model, Materials(), n);
 }
 
 Edit_Result Add_Section(BeamModel& model, const SectionRecord& panel)
 {
-    return Add_Record(model, Sections(), panel);
+    return Add_To(model, Sections(), panel);
 }
 
 Edit_Result Store_Section(BeamModel& model, qint16 n, const SectionRecord& panel)
 {
-    return Store_Record(model, Sections(), n, panel);
+    return Store_In(model, Sections(), n, panel);
 }
 
 Delete_Plan Plan_Delete_Section(const BeamModel& model, qint16 n)
@@ -244,7 +283,65 @@ Delete_Plan Plan_Delete_Section(const BeamModel& model, qint16 n)
 
 Edit_Result Delete_Section(BeamModel& model, qint16 n)
 {
-    return Delete_Record(model, Sections(), n);
+    return Delete_From(model, Sections(), n);
+}
+
+QString Record_Prefix(Record_Kind kind)
+{
+    return With_Table(kind, [](const auto& table) { return table.prefix; });
+}
+
+int Record_Count(const BeamModel& model, Record_Kind kind)
+{
+    return With_Table(kind, [&](const auto& table) { return static_cast<int>((model.*table.records).size()); });
+}
+
+Record_Fields Fields_Of(const MaterialRecord& record)
+{
+    return Fields_In(Materials(), record);
+}
+
+Record_Fields Fields_Of(const SectionRecord& record)
+{
+    return Fields_In(Sections(), record);
+}
+
+MaterialRecord Material_Of(const Record_Fields& fields)
+{
+    return Record_In(Materials(), fields);
+}
+
+SectionRecord Section_Of(const Record_Fields& fields)
+{
+    return Record_In(Sections(), fields);
+}
+
+Record_Fields Record_Fields_Of(const BeamModel& model, Record_Kind kind, int n)
+{
+    return With_Table(kind, [&](const auto& table) {
+        const auto& records = model.*table.records;
+        return n >= 1 && n <= records.size() ? Fields_In(table, records[n - 1]) : Record_Fields{};
+    });
+}
+
+Edit_Result Add_Record(BeamModel& model, Record_Kind kind, const Record_Fields& panel)
+{
+    return With_Table(kind, [&](const auto& table) { return Add_To(model, table, Record_In(table, panel)); });
+}
+
+Edit_Result Store_Record(BeamModel& model, Record_Kind kind, qint16 n, const Record_Fields& panel)
+{
+    return With_Table(kind, [&](const auto& table) { return Store_In(model, table, n, Record_In(table, panel)); });
+}
+
+Delete_Plan Plan_Delete_Record(const BeamModel& model, Record_Kind kind, qint16 n)
+{
+    return With_Table(kind, [&](const auto& table) { return Plan_Delete(model, table, n); });
+}
+
+Edit_Result Delete_Record(BeamModel& model, Record_Kind kind, qint16 n)
+{
+    return With_Table(kind, [&](const auto& table) { return Delete_From(model, table, n); });
 }
 
 Edit_Result Add_Range(BeamModel& model)
@@ -279,6 +376,32 @@ Edit_Result Set_Range_Material(BeamModel& model, qint16 r, const QString& label)
 Edit_Result Set_Range_Section(BeamModel& model, qint16 r, const QString& label)
 {
     return Set_Range_Reference(model, Sections(), r, label);
+}
+
+Edit_Result Set_Range_Record(BeamModel& model, qint16 r, Record_Kind kind, const QString& label)
+{
+    return With_Table(kind, [&](const auto& table) { return Set_Range_Reference(model, table, r, label); });
+}
+
+QStringList Assignment_Items(const BeamModel& model, Record_Kind kind)
+{
+    QStringList items;
+    const QString prefix = Record_Prefix(kind);
+    for (int k = 1; k <= Record_Count(model, kind); ++k)
+        items.append(Record_Label(prefix, k));
+    items << QString() << Edit_Item << Add_Item << Clear_Item;
+    return items;
+}
+
+Assignment_Action Assignment_Action_Of(const QString& item)
+{
+    if (item == Edit_Item)
+        return Assignment_Action::Edit;
+    if (item == Add_Item)
+        return Assignment_Action::Add;
+    if (item.isEmpty() || item == Clear_Item)
+        return Assignment_Action::Clear;
+    return Assignment_Action::Assign;
 }
 
 Edit_Result Delete_Range(BeamModel& model, qint16 r)

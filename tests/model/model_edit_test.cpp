@@ -307,3 +307,42 @@ TEST(Constraints, AppendReplaceDeleteAndLimit)
     EXPECT_EQ(Count_Of_Kind(model, ConstraintKind::Roller), 63);
     EXPECT_EQ(Count_Of_Kind(model, ConstraintKind::Fixed), 1);
 }
+
+TEST(RecordKinds, PanelFieldsRoundTripAndEditEitherTable)
+{
+    BeamModel model = Four_Materials();
+    const MaterialRecord material{"M", "1", "MPa", "2", "ksi", "3", "psi", "4", "g/cm^3"};
+    const Record_Fields fields = Fields_Of(material);
+    EXPECT_EQ(fields, (Record_Fields{"M", {"1", "2", "3", "4"}, {"MPa", "ksi", "psi", "g/cm^3"}}));
+    EXPECT_EQ(Material_Of(fields), material);
+    EXPECT_EQ(Fields_Of(Section_Of(fields)), fields);
+
+    EXPECT_EQ(Add_Record(model, Record_Kind::Section, fields).number, 4);
+    EXPECT_EQ(Record_Fields_Of(model, Record_Kind::Section, 4),
+              (Record_Fields{"Untitled4...", {}, {"MPa", "ksi", "psi", "g/cm^3"}}));
+    EXPECT_EQ(Record_Count(model, Record_Kind::Section), 4);
+    EXPECT_EQ(Record_Fields_Of(model, Record_Kind::Material, 5), Record_Fields{});
+
+    EXPECT_TRUE(Store_Record(model, Record_Kind::Material, 2, fields).done);
+    EXPECT_EQ(model.materials[1], material);
+    EXPECT_EQ(Plan_Delete_Record(model, Record_Kind::Material, 3).refusal,
+              QStringLiteral("プロパティ設定にて使用中の材料No.は削除できません。"));
+    EXPECT_TRUE(Delete_Record(model, Record_Kind::Section, 4).done);
+    EXPECT_TRUE(Set_Range_Record(model, 2, Record_Kind::Section, "SCT1").done);
+    EXPECT_EQ(model.ranges[1].section, "SCT1");
+}
+
+TEST(RecordKinds, AssignmentListAndWhatEachItemDoes)
+{
+    const BeamModel model = Four_Materials();
+    EXPECT_EQ(Assignment_Items(model, Record_Kind::Material),
+              QStringList({"MAT1", "MAT2", "MAT3", "MAT4", "", "編集", "新規追加", "選択解除"}));
+    EXPECT_EQ(Assignment_Items(model, Record_Kind::Section).size(), 3 + 4);
+    EXPECT_EQ(Assignment_Items(BeamModel{}, Record_Kind::Section), QStringList({"", "編集", "新規追加", "選択解除"}));
+
+    EXPECT_EQ(Assignment_Action_Of("MAT2"), Assignment_Action::Assign);
+    EXPECT_EQ(Assignment_Action_Of(""), Assignment_Action::Clear);
+    EXPECT_EQ(Assignment_Action_Of("選択解除"), Assignment_Action::Clear);
+    EXPECT_EQ(Assignment_Action_Of("編集"), Assignment_Action::Edit);
+    EXPECT_EQ(Assignment_Action_Of("新規追加"), Assignment_Action::Add);
+}

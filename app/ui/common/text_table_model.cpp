@@ -10,9 +10,22 @@ Text_Table_Model::Text_Table_Model(QStringList headers_, Row_Source source_, Ali
 
 void Text_Table_Model::Refresh()
 {
+    QVector<QStringList> fresh = source();
+    if (fresh.size() == rows.size() && !rows.isEmpty()) {
+        rows = std::move(fresh);
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        return;
+    }
     beginResetModel();
-    rows = source();
+    rows = std::move(fresh);
     endResetModel();
+}
+
+void Text_Table_Model::Set_Background(Background_Of background_)
+{
+    background = std::move(background_);
+    if (!rows.isEmpty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 void Text_Table_Model::Set_Headers(const QStringList& headers_)
@@ -44,6 +57,16 @@ QVariant Text_Table_Model::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(alignment(index.row() + 1, index.column()) | Qt::AlignVCenter);
+    if ((role == Qt::BackgroundRole || role == Qt::ForegroundRole) && background) {
+        const QColor back = background(index.row() + 1, index.column());
+        if (!back.isValid())
+            return {};
+        if (role == Qt::BackgroundRole)
+            return back;
+        // White text on a background darker than mid-grey to the eye.
+        const double luminance = 0.299 * back.red() + 0.587 * back.green() + 0.114 * back.blue();
+        return luminance < 128 ? QColor(Qt::white) : QColor(Qt::black);
+    }
     return {};
 }
 

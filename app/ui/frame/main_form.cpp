@@ -6,7 +6,9 @@
 #include "ui/common/numeric_field.h"
 #include "drawing/toolbar_icons.h"
 #include "ui/common/twips.h"
+#include "ui/editing/property_editor.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -92,6 +94,10 @@ Main_Form::Main_Form(const QString& program_dir_, Ui_Services& services_, QWidge
     connect(InOut_TabStrip, &QTabBar::currentChanged, this, &Main_Form::InOut_TabStrip_Click);
     connect(MtrlFM_TabStrip, &QTabBar::currentChanged, this, &Main_Form::MtrlFM_TabStrip_Click);
     MtrlFM_TabStrip_Click();
+    connect(findChild<QAction*>(QStringLiteral("Material_Info_Mn")), &QAction::triggered, this,
+            &Main_Form::Material_Info_Mn_Click);
+    connect(findChild<QAction*>(QStringLiteral("Section_Info_Mn")), &QAction::triggered, this,
+            &Main_Form::Section_Info_Mn_Click);
 
     resize(1200, 820);
 }
@@ -177,18 +183,10 @@ QWidget* Main_Form::Make_Input_Frame()
     auto* row = new QHBoxLayout(panels);
     row->setContentsMargins(0, 0, 0, 0);
 
-    Mtrl_Frame = new QGroupBox(QStringLiteral("プロパティ設定(材質・断面特性)"), panels);
-    Mtrl_Frame->setObjectName(QStringLiteral("Mtrl_Frame"));
-    auto* tables = new QHBoxLayout(Mtrl_Frame);
-    tables->setContentsMargins(6, 6, 6, 6);
-    Prop_Set_Grid = new QTableView(Mtrl_Frame);
-    MaterialList_Grid = new QTableView(Mtrl_Frame);
-    SectPropList_Grid = new QTableView(Mtrl_Frame);
-    auto* lists = new QVBoxLayout;
-    lists->addWidget(MaterialList_Grid);
-    lists->addWidget(SectPropList_Grid);
-    tables->addWidget(Prop_Set_Grid, 5);
-    tables->addLayout(lists, 8);
+    // The material and section panels slide in over the schematic.
+    Mtrl_Frame = property_editor = new Property_Editor(session.model, program_dir, services, Pre_Picture, panels);
+    connect(property_editor, &Property_Editor::Calc_Required, this, &Main_Form::Set_Calc_Required);
+    connect(property_editor, &Property_Editor::Prop_Lines_Changed, this, &Main_Form::Draw_Prop_Lines);
 
     Constraint_Frame = Make_Grid_Frame(QStringLiteral("Constraint_Frame"), QStringLiteral("拘束条件"), CsrtSet_Grid);
     FrceMmnt_Frame = Make_Grid_Frame(QStringLiteral("FrceMmnt_Frame"), QStringLiteral("荷重・モーメント"), FMSet_Grid);
@@ -196,12 +194,6 @@ QWidget* Main_Form::Make_Input_Frame()
     row->addWidget(Constraint_Frame, 1);
     row->addWidget(FrceMmnt_Frame, 1);
 
-    range_rows = Set_Up_Grid(*Prop_Set_Grid, Prop_Set_Grid_Layout(), [this] { return Range_Rows(session.model); });
-    material_rows =
-        Set_Up_Grid(*MaterialList_Grid, MaterialList_Grid_Layout(), [this] { return Material_Rows(session.model); });
-    section_rows =
-        Set_Up_Grid(*SectPropList_Grid, SectPropList_Grid_Layout(), [this] { return Section_Rows(session.model); });
-    Prop_Set_Grid->setMinimumWidth(Width_Of_All_Columns(*Prop_Set_Grid));
     load_rows = Set_Up_Grid(*FMSet_Grid, FMSet_Grid_Layout(), [this] { return Load_Rows(session.model); });
     constraint_rows =
         Set_Up_Grid(*CsrtSet_Grid, CsrtSet_Grid_Layout(), [this] { return Constraint_Rows(session.model); });
@@ -300,6 +292,18 @@ QWidget* Main_Form::Make_Result_Frame()
     cover->addWidget(CalcReqd_Frame);
     cover->setCurrentWidget(CalcReqd_Frame);
     return frame;
+}
+
+void Main_Form::Material_Info_Mn_Click()
+{
+    Select_MtrlFM_Tab(Tab_Material_Section);
+    property_editor->M_Edt_Command_Click();
+}
+
+void Main_Form::Section_Info_Mn_Click()
+{
+    Select_MtrlFM_Tab(Tab_Material_Section);
+    property_editor->S_Edt_Command_Click();
 }
 
 bool Main_Form::eventFilter(QObject* watched, QEvent* event)

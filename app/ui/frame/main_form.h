@@ -16,6 +16,7 @@
 
 #include <array>
 
+class Property_Editor;
 class Text_Table_Model;
 class Ui_Services;
 class QAction;
@@ -85,6 +86,8 @@ public slots:
     void Length_UnitCombo_Click();
     void Sep_Fig_Combo_Change();
     void Jiju_Check_Click();
+    void Material_Info_Mn_Click();
+    void Section_Info_Mn_Click();
 
     void Timer1_Timer();
     void LenUnit_Timer_Timer();
@@ -169,16 +172,11 @@ private:
     QFrame* Pre_Picture = nullptr;
     QTabBar* MtrlFM_TabStrip = nullptr;
     QGroupBox* Mtrl_Frame = nullptr;
+    Property_Editor* property_editor = nullptr;     // Mtrl_Frame and the material and section panels
     QGroupBox* Constraint_Frame = nullptr;
     QGroupBox* FrceMmnt_Frame = nullptr;
-    QTableView* Prop_Set_Grid = nullptr;
-    QTableView* MaterialList_Grid = nullptr;
-    QTableView* SectPropList_Grid = nullptr;
     QTableView* FMSet_Grid = nullptr;
     QTableView* CsrtSet_Grid = nullptr;
-    Text_Table_Model* range_rows = nullptr;
-    Text_Table_Model* material_rows = nullptr;
-    Text_Table_Model* section_rows = nullptr;
     Text_Table_Model* load_rows = nullptr;
     Text_Table_Model* constraint_rows = nullptr;
 

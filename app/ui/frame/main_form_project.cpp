@@ -9,6 +9,7 @@
 #include "model/program_version.h"
 #include "ui/common/text_table_model.h"
 #include "ui/common/ui_services.h"
+#include "ui/editing/property_editor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,6 +88,7 @@ void Main_Form::Init_Grids()
     Refresh_Post_Grid();
     CalcReqd_Frame->show();
     CalcReqd_Frame->raise();
+    property_editor->Init_Panels();
     Select_InOut_Tab(Tab_Conditions);
     Select_MtrlFM_Tab(Tab_Material_Section);
 }
@@ -160,7 +162,8 @@ void Main_Form::Save_As_Mn_Click()
 
 void Main_Form::Refresh_Grids()
 {
-    for (Text_Table_Model* rows : {range_rows, material_rows, section_rows, load_rows, constraint_rows})
+    property_editor->Show_Model();
+    for (Text_Table_Model* rows : {load_rows, constraint_rows})
         rows->Refresh();
 }
 
@@ -201,7 +204,7 @@ void Main_Form::Length_Text_Change()
     if (!edit.laid_out)
         return;
     if (!showing_model)
-        range_rows->Refresh();
+        property_editor->Refresh_Ranges();
     Show_Element_Length();
     Draw_Prop_Lines();
 }
