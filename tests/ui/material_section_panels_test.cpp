@@ -10,6 +10,8 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 const QColor Pink(255, 192, 255);
@@ -38,7 +40,7 @@ protected:
 
 } // namespace
 
-TEST_F(Panels_Test, PanelsCarryTheirCaptionsHintsAndADisabledInputAssistant)
+TEST_F(Panels_Test, PanelsCarryTheirCaptionsHintsAndTheirInputAssistants)
 {
     Loaded_Form();
     struct Control_Text {
@@ -88,8 +90,8 @@ TEST_F(Panels_Test, PanelsCarryTheirCaptionsHintsAndADisabledInputAssistant)
         }
         EXPECT_EQ(control->toolTip(), QString::fromUtf8(c.hint));
     }
-    EXPECT_FALSE(Control(QStringLiteral("Material_Info_Input_Command"))->isEnabled());
-    EXPECT_FALSE(Control(QStringLiteral("Section_Info_Input_Command"))->isEnabled());
+    EXPECT_TRUE(Control(QStringLiteral("Material_Info_Input_Command"))->isEnabled());
+    EXPECT_TRUE(Control(QStringLiteral("Section_Info_Input_Command"))->isEnabled());
     EXPECT_EQ(Items(QStringLiteral("Density_UnitCombo")),
               QStringList({"g/cm^3", "kg/mm^3", "kg/cm^3", "kg/m^3", "lb/in^3"}));
     EXPECT_EQ(Control<QGroupBox>(QStringLiteral("Mat_Frame"))->title(), QStringLiteral("材質：MAT1"));
@@ -329,6 +331,38 @@ TEST_F(Panels_Test, AnInputAssistantWritesItsRecordIntoThePanelAndCancelWritesNo
     answer.reset();
     Click(QStringLiteral("Section_Info_Input_Command"));
     EXPECT_EQ(form->Session().model, before);
+}
+
+TEST_F(Panels_Test, TheWindowsInputAssistantsOpenTheDialogsOnThePanelsRecord)
+{
+    Loaded_Form();
+    const auto on_dialog = [](const std::function<void(QWidget&)>& act) {
+        QTimer::singleShot(0, [=] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            act(*dialog);
+            QTest::mouseClick(Child<QPushButton>(*dialog, "OKCommand"), Qt::LeftButton);
+        });
+    };
+    QString section_title;
+    on_dialog([&](QWidget& dialog) {
+        section_title = dialog.windowTitle();
+        Child<QTabBar>(dialog, "TabStrip1")->setCurrentIndex(1);
+    });
+    Mark_Results_Fresh();
+    Click(QStringLiteral("S_Edt_Command"));
+    Click(QStringLiteral("Section_Info_Input_Command"));
+    EXPECT_EQ(section_title, QStringLiteral("断面特性他"));
+    EXPECT_EQ(form->Session().model.sections[0].name, QStringLiteral("RCT,25,50,mm"));
+    EXPECT_EQ(Control<QLineEdit>(QStringLiteral("Area_Text"))->text(), QStringLiteral("1250"));
+    EXPECT_TRUE(Results_Stale());
+
+    QString material_title;
+    on_dialog([&](QWidget& dialog) { material_title = dialog.windowTitle(); });
+    Click(QStringLiteral("M_Edt_Command"));
+    Click(QStringLiteral("Material_Info_Input_Command"));
+    EXPECT_EQ(material_title, QStringLiteral("材質選択"));
+    EXPECT_EQ(form->Session().model.materials[0].density, QStringLiteral("7850")) << "the catalogue's SS400";
 }
 
 TEST_F(Panels_Test, ABeamBuiltFromNewThroughThePanelsAndGridsSavesAsTheGoldenFile)

@@ -6,6 +6,8 @@
 #include "ui/common/numeric_field.h"
 #include "drawing/toolbar_icons.h"
 #include "ui/common/twips.h"
+#include "ui/dialogs/material_input_form.h"
+#include "ui/dialogs/section_prop_form.h"
 #include "ui/editing/property_editor.h"
 
 #include <QAction>
@@ -187,6 +189,12 @@ QWidget* Main_Form::Make_Input_Frame()
     Mtrl_Frame = property_editor = new Property_Editor(session.model, program_dir, services, Pre_Picture, panels);
     connect(property_editor, &Property_Editor::Calc_Required, this, &Main_Form::Set_Calc_Required);
     connect(property_editor, &Property_Editor::Prop_Lines_Changed, this, &Main_Form::Draw_Prop_Lines);
+    property_editor->Set_Material_Assistant([this](const MaterialRecord& panel) {
+        return Material_Input_Assistant(this, services, program_dir, panel);
+    });
+    property_editor->Set_Section_Assistant([this](const SectionRecord& panel) {
+        return Section_Input_Assistant(this, services, program_dir, panel);
+    });
 
     Constraint_Frame = Make_Grid_Frame(QStringLiteral("Constraint_Frame"), QStringLiteral("拘束条件"), CsrtSet_Grid);
     FrceMmnt_Frame = Make_Grid_Frame(QStringLiteral("FrceMmnt_Frame"), QStringLiteral("荷重・モーメント"), FMSet_Grid);
