@@ -6,18 +6,17 @@
 
 #include "drawing/colour_ramp.h"
 
-QRectF Colour_Bar_Rect(const QRectF& target, double range)
+QRectF Colour_Bar_Rect(const QRectF& target)
 {
+    // Centred in the margin right of the beam's end (user x 1.0 to 1.1 of 1.2).
     const double width = std::clamp(target.width() / 80, 8.0, 18.0);
-    const double half = target.height() / 2;
-    const double reach = std::min(1.0, range) / range * half * 0.9;
-    const double centre_x = target.left() + target.width() * (1.05 / 1.2);
-    return {centre_x - width / 2, target.top() + half - reach, width, 2 * reach};
+    const double centre_x = target.left() + target.width() * (1.15 / 1.2);
+    return {centre_x - width / 2, target.top() + target.height() * 0.2, width, target.height() * 0.6};
 }
 
-void Paint_Colour_Key(QPainter& painter, const QRectF& target, double range, const Colour_Key& key)
+void Paint_Colour_Key(QPainter& painter, const QRectF& target, const Colour_Key& key)
 {
-    const QRectF bar = Colour_Bar_Rect(target, range);
+    const QRectF bar = Colour_Bar_Rect(target);
     Paint_Colour_Bar(painter, bar, key.inverted);
     painter.save();
     const QFontMetricsF metrics(painter.font());

@@ -20,9 +20,8 @@ struct Colour_Key {
     QRgb title_colour = 0xFFFFFFFF;
 };
 
-// The bar in the picture's right margin, between the levels +1 and -1 of a frame that
-// runs from +range to -range (the diagrams' 1.5, or the coloured beam's).
-QRectF Colour_Bar_Rect(const QRectF& target, double range);
+// The bar in the picture's right margin, over the middle 60 % of its height.
+QRectF Colour_Bar_Rect(const QRectF& target);
 
 // Paints the bar, its labels above and below it and the title at the top left.
-void Paint_Colour_Key(QPainter& painter, const QRectF& target, double range, const Colour_Key& key);
+void Paint_Colour_Key(QPainter& painter, const QRectF& target, const Colour_Key& key);

@@ -6,17 +6,12 @@
 
 #include <QString>
 
-#include <functional>
-
 #include "results/export_table.h"
 
 // The file name the workbook is handed to the user under.
 inline const QString Workbook_File_Name = QStringLiteral("データ及びグラフ出力.xlsx");
 
-// Called with the sheet row just written (3 .. node count + 2).
-using Export_Progress = std::function<void(int row)>;
-
 // Writes the workbook whole or not at all (an existing file stays as it was on a failure).
 // Returns "" on success, else what failed; no results for the mesh is a failure.
 QString Write_Results_Workbook(const QString& path, const NodeTable& nodes, const ResultSet& results,
-                               const Export_Units& units, const Export_Progress& progress = {});
+                               const Export_Units& units, const Export_Progress& progress = {});  // with each sheet row 3 .. N + 2
