@@ -137,6 +137,9 @@ QString Write_Results_Workbook(const QString& path, const NodeTable& nodes, cons
     if (!temporary.open())
         return QStringLiteral("cannot create a file in %1").arg(QFileInfo(path).absolutePath());
     temporary.close();
+    // A temporary file is private to its owner; the workbook is an ordinary file.
+    temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                             QFileDevice::ReadOther);
     if (QString error = Write_Workbook_File(temporary.fileName(), *rows, units, progress); !error.isEmpty())
         return error;
     std::error_code renamed;
