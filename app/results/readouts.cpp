@@ -113,13 +113,13 @@ QString Reaction_Readout_Text(const ResultSet& results, int node, const Result_U
 
 Result_Unit_List Unit_List_Of_Item(const QString& item_name)
 {
-    if (item_name == QLatin1String("最大曲げ応力") || item_name == QLatin1String("最大剪断応力"))
+    if (item_name == QStringLiteral("最大曲げ応力") || item_name == QStringLiteral("最大剪断応力"))
         return Result_Unit_List::Stress;
-    if (item_name == QLatin1String("最大変位"))
+    if (item_name == QStringLiteral("最大変位"))
         return Result_Unit_List::Distance;
-    if (item_name == QLatin1String("最大モーメント"))
+    if (item_name == QStringLiteral("最大モーメント"))
         return Result_Unit_List::Moment;
-    if (item_name == QLatin1String("最大剪断力"))
+    if (item_name == QStringLiteral("最大剪断力"))
         return Result_Unit_List::Force;
     return Result_Unit_List::None;
 }
