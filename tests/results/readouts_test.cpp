@@ -79,23 +79,23 @@ TEST(Readouts_Test, StatusTextsInTheUnitsOfTheTable)
 
 TEST(Readouts_Test, SupportFindsItsNodeAtEitherEndAndInInches)
 {
+    // A 48 in beam: L is 48 x 25.4 = 1219.1999999999998 mm as a double, while the mesh
+    // placed its last node at the 15-digit text of that, 1219.2.
     NodeTable mesh = Uneven_Mesh();
-    // The mesh places a support given as 48 in at its 15-digit text, 1219.2 mm; the
-    // product 48 x 25.4 is 1219.1999999999998 as a double.
-    mesh.length_mm = 2000;
-    mesh.nodes.back().x = 2000;
-    mesh.nodes[9].x = Text_Rounded(48 * 25.4);
-    ASSERT_NE(48 * 25.4, mesh.nodes[9].x);
+    mesh.length_mm = 48 * 25.4;
+    mesh.nodes.back().x = Text_Rounded(mesh.length_mm);
+    ASSERT_NE(mesh.length_mm, mesh.nodes.back().x);
     const Node_Finder finder(mesh);
     const struct {
         const char* text;
         std::optional<int> node;
     } cases[]{
         {"単純支持;LFT,0,mm", 0},
+        {"ローラー支持;RHT,0,in", 10},
         {"ローラー支持;RHT,0,mm", 10},
-        {"完全拘束;LFT,48,in", 9},
-        {"ユーザー定義;RHT,780.8,mm,-,Ty,Rt", 9},
+        {"完全拘束;LFT,48,in", 10},
         {"単純支持;LFT,20,cm", 6},
+        {"ユーザ定義;RHT,1019.2,mm,-,Ty,Rt", 6},
         {"単純支持;LFT,33,mm", std::nullopt},
     };
     for (const auto& c : cases)
