@@ -30,6 +30,5 @@ private:
     bool broken = true;
 };
 
-// Paints the lines with `transform` (user to device) in pens `width` device pixels wide
-// with round ends, as lines of that width have always been drawn here.
+// Paints the lines with `transform` (user to device) in pens `width` device pixels wide.
 void Paint_Coloured_Lines(QPainter& painter, const QTransform& transform, const Coloured_Lines& lines, int width);

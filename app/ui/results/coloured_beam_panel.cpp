@@ -194,7 +194,7 @@ void Coloured_Beam_Panel::Draw(Result_Key deform, Result_Key colour, double rang
 {
     drawn_range = range;
     drawn = Coloured_Beam(Beam_Positions(context.run.nodes), quantities, deform, colour, context.settings.line_width);
-    Stress_Disp_Picture->update();
+    Stress_Disp_Picture->Redraw();
     // Nothing could be scaled: the title and the bar keep what they showed.
     if (!drawn)
         return;

@@ -109,7 +109,7 @@ void Diagram_View::Set_Top_Text(const QString& text)
 void Diagram_View::Set_Diagram(Diagram_Picture drawn)
 {
     diagram = std::move(drawn);
-    picture->update();
+    picture->Redraw();
 }
 
 void Diagram_View::Place()

@@ -18,6 +18,12 @@ Result_Picture::Result_Picture(const QString& name, QWidget* parent) : QFrame(pa
 void Result_Picture::Set_Painter(Painter painter)
 {
     painter_ = std::move(painter);
+    Redraw();
+}
+
+void Result_Picture::Redraw()
+{
+    painted = QImage();
     update();
 }
 
@@ -28,12 +34,20 @@ double Result_Picture::User_X(double pixel_x) const
 
 void Result_Picture::paintEvent(QPaintEvent* event)
 {
+    if (painter_ && painted.isNull()) {
+        const qreal ratio = devicePixelRatioF();
+        painted = QImage(size() * ratio, QImage::Format_RGB32);
+        painted.setDevicePixelRatio(ratio);
+        painted.fill(palette().color(QPalette::Window));
+        QPainter painter(&painted);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter_(painter, QRectF(rect()));
+    }
+    if (!painted.isNull()) {
+        QPainter painter(this);
+        painter.drawImage(0, 0, painted);
+    }
     QFrame::paintEvent(event);
-    if (!painter_)
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter_(painter, QRectF(rect()));
 }
 
 void Result_Picture::mouseMoveEvent(QMouseEvent* event)
@@ -58,7 +72,16 @@ void Result_Picture::mouseDoubleClickEvent(QMouseEvent* event)
 void Result_Picture::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
+    painted = QImage();
     emit Resized();
+}
+
+void Result_Picture::changeEvent(QEvent* event)
+{
+    // A new background colour from the settings.
+    if (event->type() == QEvent::PaletteChange)
+        painted = QImage();
+    QFrame::changeEvent(event);
 }
 
 Colour_Bar_Image::Colour_Bar_Image(const QString& name, bool inverted, QWidget* parent)

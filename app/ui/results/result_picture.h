@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QImage>
 
 #include <functional>
 
@@ -16,6 +17,8 @@ public:
 
     Result_Picture(const QString& name, QWidget* parent);
     void Set_Painter(Painter painter);
+    // The picture changed: it is painted again at the next repaint.
+    void Redraw();
 
     // The horizontal user coordinate of a pixel column: -0.1 at the left edge, 1.1 at the right.
     double User_X(double pixel_x) const;
@@ -31,9 +34,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     Painter painter_;
+    // The picture as last painted: a repaint that follows no change (an exposed window, a
+    // panel moved over it) copies it instead of drawing every element again.
+    QImage painted;
 };
 
 // A fixed picture of the colour ramp: blue at the bottom and red at the top, or inverted.
