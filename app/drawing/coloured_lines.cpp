@@ -2,6 +2,7 @@
 
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -14,13 +15,16 @@ bool Same_Point(QPointF a, QPointF b, double tolerance)
     return std::fabs(a.x() - b.x()) <= tolerance && std::fabs(a.y() - b.y()) <= tolerance;
 }
 
-// The pieces as they land on the device, grouped by colour. Pieces shorter than a pixel
-// are joined to the next until they reach one, in the colour of the last of them (the
-// one painted on top), so a curve of thousands of elements across a thousand pixels
-// costs what can be seen, not what was computed.
+// The pieces as they land on the device, grouped by colour. Pieces shorter than a pixel,
+// or than half the pen's width, are joined to the next until they reach that length, in
+// the colour of the last of them (the one painted on top): a curve of thousands of
+// elements across a thousand pixels costs what can be seen, not what was computed.
 class Device_Pieces {
 public:
-    explicit Device_Pieces(const QTransform& transform) : transform(transform) {}
+    Device_Pieces(const QTransform& transform, int width)
+        : transform(transform), least_length(std::max(1.0, width / 2.0))
+    {
+    }
 
     void Add(const Coloured_Line& line)
     {
@@ -48,7 +52,7 @@ private:
         }
         pending_line.setP2(b);
         pending_colour = colour;
-        if (pending_line.length() >= Least_Length)
+        if (pending_line.length() >= least_length)
             Flush();
     }
 
@@ -59,8 +63,8 @@ private:
         pending = false;
     }
 
-    static constexpr double Least_Length = 1.0;
     const QTransform transform;
+    const double least_length;
     std::map<QRgb, std::vector<QLineF>> by_colour;
     bool pending = false;
     QLineF pending_line;
@@ -92,7 +96,7 @@ void Coloured_Lines::Break()
 
 void Paint_Coloured_Lines(QPainter& painter, const QTransform& transform, const Coloured_Lines& lines, int width)
 {
-    Device_Pieces pieces(transform);
+    Device_Pieces pieces(transform, width);
     for (const Coloured_Line& line : lines.Lines())
         pieces.Add(line);
     // Square ends close the joints of pieces at an angle, and separate straight pieces of
