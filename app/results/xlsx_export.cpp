@@ -27,9 +27,11 @@ struct Chart_Layout {
     lxw_col_t anchor_column;
 };
 
-// Two by two on the sheet; each chart 1.3 times the default 480 x 288 pixels.
-constexpr double Chart_Scale = 1.3;
-constexpr lxw_row_t Chart_Rows = 19;
+// Two by two on the sheet, filling an A4 landscape page: each chart 1.3 times the default
+// 480 pixels wide and 1.5 times its 288 high, over 10 columns of 64 and 22 rows of 20.
+constexpr double Chart_Width_Scale = 1.3;
+constexpr double Chart_Height_Scale = 1.5;
+constexpr lxw_row_t Chart_Rows = 22;
 constexpr lxw_col_t Chart_Columns = 10;
 const Chart_Layout Charts[] = {
     {"曲げモーメント分布", Moment_Column, 0, 0},
@@ -86,9 +88,11 @@ void Add_Chart(lxw_workbook* workbook, lxw_worksheet* graph, const Chart_Layout&
                         Utf8(Axis_Title(headers[Position_Column], units[Position_Column])).constData());
     chart_axis_set_name(chart->y_axis, Utf8(Axis_Title(headers[layout.column], units[layout.column])).constData());
     chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
+    // Positions along the bottom even where the values go below 0.
+    chart_axis_set_label_position(chart->x_axis, LXW_CHART_AXIS_LABEL_POSITION_LOW);
     lxw_chart_options options{};
-    options.x_scale = Chart_Scale;
-    options.y_scale = Chart_Scale;
+    options.x_scale = Chart_Width_Scale;
+    options.y_scale = Chart_Height_Scale;
     worksheet_insert_chart_opt(graph, layout.anchor_row, layout.anchor_column, chart, &options);
 }
 
