@@ -92,6 +92,20 @@ void Repaint_Three_Pictures(benchmark::State& state)
 }
 BENCHMARK(Repaint_Three_Pictures)->Arg(1)->Arg(4)->Arg(10)->Unit(benchmark::kMillisecond);
 
+// A repaint that follows no change: the window's pictures copy what they painted last.
+void Repaint_Painted_Pictures(benchmark::State& state)
+{
+    std::array<QImage, 3> images = Images();
+    Paint_All(Make_Pictures(Largest_Results().results, 4), images);
+    QImage window(Picture_Size.width(), 3 * Picture_Size.height(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&window);
+        for (int i = 0; i < 3; ++i)
+            painter.drawImage(0, i * Picture_Size.height(), images[i]);
+    }
+}
+BENCHMARK(Repaint_Painted_Pictures)->Unit(benchmark::kMillisecond);
+
 void Make_Three_Pictures(benchmark::State& state)
 {
     const Run_Results& run = Largest_Results().results;
