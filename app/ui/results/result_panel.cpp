@@ -8,7 +8,7 @@
 #include "ui/results/result_table_panel.h"
 
 #include <QCheckBox>
-#include <QEvent>
+#include <QMouseEvent>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -81,7 +81,6 @@ Result_Panel::Result_Panel(Result_Context context_, QWidget* parent) : QWidget(p
     connect(beam, &Coloured_Beam_Panel::Status_Text, this, &Result_Panel::Status_Text);
     connect(Frame5, &Result_Table_Panel::Unit_Changed, this, &Result_Panel::Unit_Changed);
     setMouseTracking(true);
-    installEventFilter(this);
 }
 
 Result_Panel::~Result_Panel() = default;
@@ -101,11 +100,10 @@ Result_Picture* Result_Panel::Stress_Disp_Picture() const
     return beam->Picture();
 }
 
-bool Result_Panel::eventFilter(QObject* watched, QEvent* event)
+void Result_Panel::mouseMoveEvent(QMouseEvent* event)
 {
-    if (watched == this && event->type() == QEvent::MouseMove)
-        emit Pointer_Over_Results();
-    return QWidget::eventFilter(watched, event);
+    emit Pointer_Over_Results();
+    QWidget::mouseMoveEvent(event);
 }
 
 void Result_Panel::Show_Results()
@@ -187,10 +185,11 @@ Readout_Units Result_Panel::Current_Units() const
 
 void Result_Panel::Moment_Readout(double user_x)
 {
-    const std::optional<int> node = NodeReadout(user_x, context.run.nodes.Node_Count());
-    if (!node)
+    // Beside the beam nothing changes; over it without results the status text is emptied.
+    if (!(user_x >= 0 && user_x <= 1))
         return;
-    if (!Results_Cover_Mesh()) {
+    const std::optional<int> node = NodeReadout(user_x, context.run.nodes.Node_Count());
+    if (!node || !Results_Cover_Mesh()) {
         emit Status_Text(QString());
         return;
     }

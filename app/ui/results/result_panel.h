@@ -57,7 +57,7 @@ signals:
     void Pointer_Over_Results();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void Moment_Readout(double user_x);
