@@ -12,33 +12,12 @@
 #include "results/import_results.h"
 #include "results/xlsx_export.h"
 
-namespace {
-
-Export_Units Switched_Units()
-{
-    Export_Units units;
-    units.length = QStringLiteral("cm");
-    units.results.stress = QStringLiteral("kg/mm^2");
-    units.results.moment = QStringLiteral("N-m");
-    units.properties = {QStringLiteral("cm^2"), QStringLiteral("mm^3"), QStringLiteral("mm^4"),
-                        QStringLiteral("kg/mm"), QStringLiteral("GPa"), QStringLiteral("MPa"),
-                        QStringLiteral("MPa"),  QStringLiteral("kg/m^3")};
-    return units;
-}
-
-ResultSet Cantilever_Results()
-{
-    return *ReadResultFile(Cantilever_Result_Path(), Cantilever_Mesh(), Settings{});
-}
-
-}  // namespace
-
 TEST(Xlsx_Export_Test, DataSheetHoldsTheCsvTableAsNumbersAndGraphChartsItsColumns)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(Workbook_File_Name);
     std::vector<int> progress;
-    ASSERT_EQ(Write_Results_Workbook(path, Cantilever_Mesh(), Cantilever_Results(), Switched_Units(),
+    ASSERT_EQ(Write_Results_Workbook(path, Cantilever_Mesh(), Cantilever_Results(), Chosen_Units(),
                                      [&](int row) { progress.push_back(row); }),
               QString());
     EXPECT_EQ(progress, (std::vector<int>{3, 4, 5, 6, 7}));
@@ -50,7 +29,7 @@ TEST(Xlsx_Export_Test, DataSheetHoldsTheCsvTableAsNumbersAndGraphChartsItsColumn
     EXPECT_EQ(Xml_Attributes(workbook, QStringLiteral("workbookView"), QStringLiteral("activeTab")), QStringList{"1"});
 
     // Row 1 the headers, row 2 the units, rows 3 .. 7 the five nodes as numbers equal to the CSV's.
-    const QStringList csv = *Csv_Export_Lines(Cantilever_Mesh(), Cantilever_Results(), Switched_Units());
+    const QStringList csv = *Csv_Export_Lines(Cantilever_Mesh(), Cantilever_Results(), Chosen_Units());
     ASSERT_EQ(csv.size(), 7);
     const Sheet_Cells data = Read_Sheet(path, QStringLiteral("xl/worksheets/sheet1.xml"));
     for (int row = 1; row <= 7; ++row) {
@@ -89,8 +68,8 @@ TEST(Xlsx_Export_Test, DataSheetHoldsTheCsvTableAsNumbersAndGraphChartsItsColumn
                                    "Data!$J$1", "Data!$B$3:$B$7", "Data!$J$3:$J$7",  //
                                    "Data!$H$1", "Data!$B$3:$B$7", "Data!$H$3:$H$7"}));
     const QByteArray moment_chart = Workbook_Part(path, QStringLiteral("xl/charts/chart1.xml"));
-    EXPECT_TRUE(moment_chart.contains("左端からの位置 [cm]"));
-    EXPECT_TRUE(moment_chart.contains("モーメント [N-m]"));
+    EXPECT_TRUE(moment_chart.contains("左端からの位置 [m]"));
+    EXPECT_TRUE(moment_chart.contains("モーメント [kg-mm]"));
     EXPECT_TRUE(Workbook_Part(path, QStringLiteral("xl/worksheets/sheet2.xml")).contains("orientation=\"landscape\""));
 }
 
@@ -105,15 +84,15 @@ TEST(Xlsx_Export_Test, FailureKeepsAnEarlierFileAndLeavesNothingBehind)
     }
     NodeTable larger = Cantilever_Mesh();
     larger.nodes.push_back(larger.nodes.back());
-    EXPECT_NE(Write_Results_Workbook(path, larger, Cantilever_Results(), Switched_Units()), QString());
+    EXPECT_NE(Write_Results_Workbook(path, larger, Cantilever_Results(), Chosen_Units()), QString());
     EXPECT_EQ(File_Bytes(path), QByteArray("an earlier workbook"));
     EXPECT_NE(Write_Results_Workbook(dir.filePath(QStringLiteral("no such folder/w.xlsx")), Cantilever_Mesh(),
-                                     Cantilever_Results(), Switched_Units()),
+                                     Cantilever_Results(), Chosen_Units()),
               QString());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.xlsx")});
 
     // Written over the earlier file when it succeeds.
-    ASSERT_EQ(Write_Results_Workbook(path, Cantilever_Mesh(), Cantilever_Results(), Switched_Units()), QString());
+    ASSERT_EQ(Write_Results_Workbook(path, Cantilever_Mesh(), Cantilever_Results(), Chosen_Units()), QString());
     EXPECT_TRUE(File_Bytes(path).startsWith("PK"));
     EXPECT_TRUE(QFileInfo(path).permissions() & QFileDevice::ReadOther);
 }
