@@ -30,6 +30,10 @@ void Bussy_Form::Start(int maximum)
     ProgressBar1->setRange(0, std::max(maximum, 1));
     ProgressBar1->setValue(0);
     painted_step = -1;
+    adjustSize();
+    const QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
+    if (window)
+        move(window->geometry().center() - rect().center());
     show();
     raise();
     repaint();
