@@ -6,30 +6,38 @@
 #include <QTemporaryDir>
 
 #include "analysis/solver_run.h"
+#include "batch/batch_pictures.h"
+#include "batch/batch_reactions.h"
 #include "batch/section_command.h"
 #include "model/project_file.h"
 #include "model/settings_file.h"
 #include "results/csv_export.h"
 #include "results/export_table.h"
 #include "results/run_command.h"
+#include "results/xlsx_export.h"
 
 namespace {
 
-const QString Usage = QStringLiteral("usage: trabex-batch PROJECT.kvx [--csv OUT.csv] [--input OUT.dat] [--result OUT.dat]\n"
-                                     "       trabex-batch section OUTLINE.csv [--unit mm|cm|m]");
+const QString Usage = QStringLiteral(
+    "usage: trabex-batch PROJECT.kvx [--csv OUT.csv] [--xlsx OUT.xlsx] [--pictures DIR [--size WxH]] "
+    "[--input OUT.dat] [--result OUT.dat]\n"
+    "       trabex-batch section OUTLINE.csv [--unit mm|cm|m]");
 
 struct Batch_Options {
-    QString project, csv, input, result;
+    QString project, csv, xlsx, pictures, size, input, result;
 };
 
 bool Parse_Options(const QStringList& arguments, Batch_Options& options)
 {
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        QString* target = argument == QLatin1String("--csv")      ? &options.csv
-                          : argument == QLatin1String("--input")  ? &options.input
-                          : argument == QLatin1String("--result") ? &options.result
-                                                                  : nullptr;
+        QString* target = argument == QLatin1String("--csv")        ? &options.csv
+                          : argument == QLatin1String("--xlsx")     ? &options.xlsx
+                          : argument == QLatin1String("--pictures") ? &options.pictures
+                          : argument == QLatin1String("--size")     ? &options.size
+                          : argument == QLatin1String("--input")    ? &options.input
+                          : argument == QLatin1String("--result")   ? &options.result
+                                                                    : nullptr;
         if (target) {
             if (++i == arguments.size() || !target->isEmpty())
                 return false;
@@ -40,6 +48,8 @@ bool Parse_Options(const QStringList& arguments, Batch_Options& options)
             options.project = argument;
         }
     }
+    if (!options.size.isEmpty() && (options.pictures.isEmpty() || !Parse_Picture_Size(options.size)))
+        return false;
     return !options.project.isEmpty();
 }
 
@@ -122,15 +132,29 @@ int Batch_Main(const QStringList& arguments, const QString& program_dir, QTextSt
     }
 
     Print_Table(results.grid, out);
+    out << '\n';
+    Print_Reactions(model, results, out);
+    // The units of a freshly opened project: the result table's, MAT1's and SCT1's.
+    const Export_Units units{model.length_unit, Grid_Result_Units(results.grid),
+                             Property_Units_Of(model.materials.first(), model.sections.first())};
     if (!options.csv.isEmpty()) {
-        // The units of a freshly opened project: the result table's, MAT1's and SCT1's.
-        const Export_Units units{model.length_unit, Grid_Result_Units(results.grid),
-                                 Property_Units_Of(model.materials.first(), model.sections.first())};
         const Csv_Export_Outcome exported = ExportResultsToCsv(options.csv, results.nodes, results.state.results, units);
         if (!exported.ok) {
             err << exported.message << '\n';
             return Batch_Write_Failed;
         }
+    }
+    QString written;
+    if (!options.xlsx.isEmpty())
+        written = Write_Results_Workbook(options.xlsx, results.nodes, results.state.results, units);
+    if (written.isEmpty() && !options.pictures.isEmpty()) {
+        const QSize size = options.size.isEmpty() ? Default_Picture_Size : *Parse_Picture_Size(options.size);
+        written = Can_Paint_Pictures() ? Write_Result_Pictures(options.pictures, size, results, Read_Settings(program_dir))
+                                       : QStringLiteral("pictures need a QGuiApplication");
+    }
+    if (!written.isEmpty()) {
+        err << written << '\n';
+        return Batch_Write_Failed;
     }
     return Batch_Solved;
 }

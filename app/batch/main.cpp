@@ -1,8 +1,9 @@
-// trabex-batch PROJECT.kvx [--csv OUT.csv] [--input OUT.dat] [--result OUT.dat]
+// trabex-batch PROJECT.kvx [--csv OUT.csv] [--xlsx OUT.xlsx] [--pictures DIR [--size WxH]]
+//              [--input OUT.dat] [--result OUT.dat]
 // trabex-batch section OUTLINE.csv [--unit mm|cm|m]
 #include <cstdio>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include "batch/batch.h"
@@ -10,7 +11,10 @@
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The pictures are painted on images: fonts need a QGuiApplication, a display never.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(Program_Version_Text());
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,9 @@ const QStringList& Export_Headers();
 QStringList Export_Unit_Row(const Export_Units& units);
 
 using Export_Row = std::array<double, Export_Columns>;
+
+// Told how far an export has got, once per node.
+using Export_Progress = std::function<void(int step)>;
 
 // One row per node: the node number, then columns 2 to 22 converted to the given units.
 // Nothing when the results do not cover every node of the mesh (no results yet, or

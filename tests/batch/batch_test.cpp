@@ -4,10 +4,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QColor>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
+
+int Saturation(QRgb pixel)
+{
+    return QColor(pixel).hsvSaturation();
+}
 
 const QString Program = QStringLiteral(TRABEX_PROGRAM_DIR "/trabex-batch");
 const QString Examples = QStringLiteral(TRABEX_SOURCE_DIR "/examples/");
@@ -51,10 +58,15 @@ TEST(Trabex_Batch, Prints_The_Result_Table_And_Keeps_The_Requested_Files)
                                out.filePath(QStringLiteral("in.dat")), QStringLiteral("--result"),
                                out.filePath(QStringLiteral("out.dat"))});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    const QStringList rows = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(rows.size(), 8);
+    const QStringList rows = run.out.split(QLatin1Char('\n'));
+    ASSERT_EQ(rows.size(), 8 + 1 + 3 + 1);
     EXPECT_EQ(rows[3], QStringLiteral("最大変位\t9.92063e-2\tmm"));
     EXPECT_EQ(rows[6], QStringLiteral("最大モーメント\t2.45166e+5\tN-mm"));
+    // After a blank line the reactions of each support record, as the read-out finds them.
+    EXPECT_EQ(rows[8], QString());
+    EXPECT_EQ(rows[9], QStringLiteral("拘束条件\t拘束反力 Fy\t単位\t拘束反力 Mz\t単位"));
+    EXPECT_EQ(rows[10], QStringLiteral("単純支持;LFT,0,mm\t-4.90333e+2\tN\t0.00000e+0\tN-mm"));
+    EXPECT_EQ(rows[11], QStringLiteral("ローラー支持;RHT,0,mm\t-4.90333e+2\tN\t0.00000e+0\tN-mm"));
 
     const QByteArray input = Read(out.filePath(QStringLiteral("in.dat")));
     const QByteArray result = Read(out.filePath(QStringLiteral("out.dat")));
@@ -104,4 +116,54 @@ TEST(Trabex_Batch, Failures_Have_Their_Own_Status_And_Messages)
     EXPECT_EQ(Run_Batch({dir.filePath(QStringLiteral("missing.kvx"))}).status, 3);
     EXPECT_EQ(Run_Batch({}).status, 4);
     EXPECT_EQ(Run_Batch({Examples + QStringLiteral("cantilever.kvx"), QStringLiteral("--csv")}).status, 4);
+}
+
+TEST(Trabex_Batch, WritesTheWorkbookAndThePicturesWithoutADisplay)
+{
+    const QTemporaryDir out;
+    const QString pictures = out.filePath(QStringLiteral("pictures"));
+    const QString workbook = out.filePath(QStringLiteral("beam.xlsx"));
+    const Batch_Run run = Run_Batch({Examples + QStringLiteral("cantilever.kvx"), QStringLiteral("--xlsx"), workbook,
+                                     QStringLiteral("--pictures"), pictures, QStringLiteral("--size"),
+                                     QStringLiteral("600x200")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(Read(workbook).startsWith("PK"));
+    for (const char* name : {"BMD.png", "SFD.png", "beam.png"}) {
+        const QImage image(QDir(pictures).filePath(QString::fromLatin1(name)));
+        ASSERT_EQ(image.size(), QSize(600, 200)) << name;
+        // The settings' dark background at a corner, the light grey axis at mid-height.
+        EXPECT_EQ(image.pixel(2, 2), qRgb(64, 64, 64)) << name;
+        EXPECT_EQ(image.pixel(300, 100), qRgb(224, 224, 224)) << name;
+    }
+    // The cantilever's hogging moment is largest near the fixed left end: warm colours there,
+    // near the lower edge of the band (-1 of the frame's 1.5); cold ones at the free end.
+    const QImage bmd(QDir(pictures).filePath(QStringLiteral("BMD.png")));
+    const auto curve_row = [&](int column) {
+        for (int y = 199; y >= 0; --y)
+            if (Saturation(bmd.pixel(column, y)) > 200)
+                return y;
+        return -1;
+    };
+    const int near_fixed_end = 50 + 25;  // x = 0.05
+    EXPECT_NEAR(curve_row(near_fixed_end), 200 * 5 / 6.0, 6);
+    EXPECT_GT(qRed(bmd.pixel(near_fixed_end, curve_row(near_fixed_end) - 1)), 200);
+    EXPECT_GT(qBlue(bmd.pixel(540, curve_row(540) - 1)), 200);
+
+    const Batch_Run wide = Run_Batch({Examples + QStringLiteral("cantilever.kvx"), QStringLiteral("--pictures"), pictures});
+    EXPECT_EQ(wide.status, 0);
+    EXPECT_EQ(QImage(QDir(pictures).filePath(QStringLiteral("beam.png"))).size(), QSize(1200, 400));
+
+    for (const QString& size : {QStringLiteral("600"), QStringLiteral("0x200"), QStringLiteral("600x200x1")})
+        EXPECT_EQ(Run_Batch({Examples + QStringLiteral("cantilever.kvx"), QStringLiteral("--pictures"), pictures,
+                             QStringLiteral("--size"), size})
+                      .status,
+                  4)
+            << size.toStdString();
+    EXPECT_EQ(Run_Batch({Examples + QStringLiteral("cantilever.kvx"), QStringLiteral("--size"), QStringLiteral("600x200")})
+                  .status,
+              4);
+    EXPECT_EQ(Run_Batch({Examples + QStringLiteral("cantilever.kvx"), QStringLiteral("--xlsx"),
+                         out.filePath(QStringLiteral("no such folder/beam.xlsx"))})
+                  .status,
+              5);
 }

@@ -5,7 +5,10 @@
 #include <QStringList>
 
 #include "analysis/node_table.h"
+#include "model/settings_file.h"
 #include "model/text_file.h"
+#include "results/export_table.h"
+#include "results/import_results.h"
 
 // A 1000 mm cantilever fixed at the left end with 100 kgf at the right end, meshed at
 // 0, 250, 500, 750 and 1000 mm. Range 1 (A 1000 mm^2, σa 10, τa 5 kgf/mm^2) covers the
@@ -51,4 +54,24 @@ inline QByteArray File_Bytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline ResultSet Cantilever_Results()
+{
+    return *ReadResultFile(Cantilever_Result_Path(), Cantilever_Mesh(), Settings{});
+}
+
+// Units other than the stored ones in every column of the exports, so each conversion shows.
+inline Export_Units Chosen_Units()
+{
+    Export_Units units;
+    units.length = QStringLiteral("m");
+    units.results.stress = QStringLiteral("kg/mm^2");
+    units.results.distance = QStringLiteral("m");
+    units.results.moment = QStringLiteral("kg-mm");
+    units.results.force = QStringLiteral("kg");
+    units.properties = {QStringLiteral("cm^2"), QStringLiteral("cm^3"), QStringLiteral("cm^4"),
+                        QStringLiteral("kg/m"), QStringLiteral("GPa"),  QStringLiteral("MPa"),
+                        QStringLiteral("psi"),  QStringLiteral("kg/mm^3")};
+    return units;
 }

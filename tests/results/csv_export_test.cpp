@@ -11,26 +11,6 @@
 
 namespace {
 
-// Units other than the stored ones in every column, so each conversion shows.
-Export_Units Chosen_Units()
-{
-    Export_Units units;
-    units.length = QStringLiteral("m");
-    units.results.stress = QStringLiteral("kg/mm^2");
-    units.results.distance = QStringLiteral("m");
-    units.results.moment = QStringLiteral("kg-mm");
-    units.results.force = QStringLiteral("kg");
-    units.properties = {QStringLiteral("cm^2"), QStringLiteral("cm^3"), QStringLiteral("cm^4"),
-                        QStringLiteral("kg/m"), QStringLiteral("GPa"),  QStringLiteral("MPa"),
-                        QStringLiteral("psi"),  QStringLiteral("kg/mm^3")};
-    return units;
-}
-
-ResultSet Cantilever_Results()
-{
-    return *ReadResultFile(Cantilever_Result_Path(), Cantilever_Mesh(), Settings{});
-}
-
 TEST(Csv_Export_Test, CantileverTableMatchesTheGoldenFileByteForByte)
 {
     QTemporaryDir dir;

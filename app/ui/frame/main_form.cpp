@@ -9,6 +9,8 @@
 #include "ui/dialogs/material_input_form.h"
 #include "ui/dialogs/section_prop_form.h"
 #include "ui/editing/property_editor.h"
+#include "ui/results/result_panel.h"
+#include "ui/results/result_picture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -231,50 +233,23 @@ QWidget* Main_Form::Make_Result_Frame()
     auto* cover = new QStackedLayout(frame);
     cover->setStackingMode(QStackedLayout::StackAll);
 
-    auto* results = new QWidget(frame);
-    auto* grid = new QGridLayout(results);
-    grid->setContentsMargins(0, 0, 0, 0);
-
-    auto* diagrams = new QWidget(results);
-    auto* diagram_column = new QVBoxLayout(diagrams);
-    diagram_column->setContentsMargins(0, 0, 0, 0);
-    diagram_column->setSpacing(0);
-    TabStrip1 = Make_Tab_Bar(QStringLiteral("TabStrip1"), {QStringLiteral("BMD"), QStringLiteral("SFD")}, diagrams);
-    diagram_pages = new QStackedWidget(diagrams);
-    BMD_Picture = Make_Picture(QStringLiteral("BMD_Picture"), diagram_pages);
-    SFD_Picture = Make_Picture(QStringLiteral("SFD_Picture"), diagram_pages);
-    diagram_pages->addWidget(BMD_Picture);
-    diagram_pages->addWidget(SFD_Picture);
-    connect(TabStrip1, &QTabBar::currentChanged, diagram_pages, &QStackedWidget::setCurrentIndex);
-    diagram_column->addWidget(TabStrip1);
-    diagram_column->addWidget(diagram_pages, 1);
-
-    Stress_Disp_Picture = Make_Picture(QStringLiteral("Stress_Disp_Picture"), results);
-
-    Frame5 = new QGroupBox(QStringLiteral("計算結果(数値)"), results);
-    Frame5->setObjectName(QStringLiteral("Frame5"));
-    Post_Grid = new QTableView(Frame5);
-    auto* table = new QVBoxLayout(Frame5);
-    table->setContentsMargins(6, 6, 6, 6);
-    table->addWidget(Post_Grid);
-    result_rows = Set_Up_Grid(*Post_Grid, Post_Grid_Layout(), [this] { return Result_Rows(run_results.grid); });
-    Post_Grid->horizontalHeader()->setFixedHeight(
-        std::max(Twips_To_Pixels_Y(Post_Grid_Header_Height, *Post_Grid), Post_Grid->fontMetrics().height() + 6));
-    Post_Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Post_Grid->setMinimumWidth(Width_Of_All_Columns(*Post_Grid));
-    Post_Grid->setMinimumHeight(Post_Grid->horizontalHeader()->height() +
-                                (Post_Grid_Rows - 1) * Post_Grid->verticalHeader()->defaultSectionSize() +
-                                2 * Post_Grid->frameWidth());
-
-    // The table keeps the height of its rows; the diagrams and the coloured beam take
-    // what the window gives.
-    Post_Grid->setMaximumHeight(Post_Grid->minimumHeight());
-    grid->addWidget(diagrams, 0, 0);
-    grid->addWidget(Frame5, 0, 1, Qt::AlignTop);
-    grid->addWidget(Stress_Disp_Picture, 1, 0, 1, 2);
-    grid->setColumnStretch(0, 1);
-    grid->setRowStretch(0, 1);
-    grid->setRowStretch(1, 1);
+    Result_Context context{run_results,
+                           settings,
+                           services,
+                           program_dir,
+                           [this] { return session.model.length_unit; },
+                           // The units the material and section panels show.
+                           [this] {
+                               return Property_Units_Of(property_editor->Current_Material(),
+                                                        property_editor->Current_Section());
+                           },
+                           [this] { return !CalcReqd_Frame->isHidden(); }};
+    result_panel = new Result_Panel(std::move(context), frame);
+    BMD_Picture = result_panel->Bmd_Picture();
+    SFD_Picture = result_panel->Sfd_Picture();
+    Stress_Disp_Picture = result_panel->Stress_Disp_Picture();
+    connect(result_panel, &Result_Panel::Status_Text, this,
+            [this](const QString& text) { StatusBar1->showMessage(text); });
 
     CalcReqd_Frame = new QFrame(frame);
     CalcReqd_Frame->setObjectName(QStringLiteral("CalcReqd_Frame"));
@@ -296,7 +271,7 @@ QWidget* Main_Form::Make_Result_Frame()
     centred->addWidget(Start_Calc_Command, 0, Qt::AlignHCenter);
     centred->addStretch(1);
 
-    cover->addWidget(results);
+    cover->addWidget(result_panel);
     cover->addWidget(CalcReqd_Frame);
     cover->setCurrentWidget(CalcReqd_Frame);
     return frame;

@@ -34,6 +34,7 @@ class QTabBar;
 class QTableView;
 class QTimer;
 class QToolBar;
+class Result_Panel;
 
 inline const QString Main_Form_Title_Prefix = QStringLiteral("Trabex(FEM)-Quenth  Version ");
 
@@ -56,6 +57,8 @@ public:
     const Project_Session& Session() const { return session; }
     const Settings& Current_Settings() const { return settings; }
     const Result_State& Results() const { return run_results.state; }
+    // The reaction read-out of a support icon on the results side.
+    void RE_Force_Disp(const QString& support_record_text);
 
     // Makes the control blink: five ticks of Timer1, 200 ms first, 40 ms shorter each.
     void Start_Blink(QWidget* target);
@@ -185,12 +188,8 @@ private:
     QFrame* CalcReqd_Frame = nullptr;
     QPushButton* Start_Calc_Command = nullptr;
     QLabel* Picture1 = nullptr;
-    QTabBar* TabStrip1 = nullptr;
-    QStackedWidget* diagram_pages = nullptr;
+    Result_Panel* result_panel = nullptr;
     QFrame* BMD_Picture = nullptr;
     QFrame* SFD_Picture = nullptr;
     QFrame* Stress_Disp_Picture = nullptr;
-    QGroupBox* Frame5 = nullptr;
-    QTableView* Post_Grid = nullptr;
-    Text_Table_Model* result_rows = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "ui/frame/main_form.h"
 
 #include "analysis/solver_run.h"
-#include "ui/common/text_table_model.h"
+#include "ui/results/result_panel.h"
 
 #include <QEventLoop>
 #include <QFrame>
@@ -13,11 +13,12 @@
 
 void Main_Form::Refresh_Post_Grid()
 {
-    result_rows->Refresh();
-    // Row 0 of the result table is the header; the view's rows start at row 1.
-    const Result_Grid& grid = run_results.grid;
-    if (grid.current_row > 0)
-        Post_Grid->setCurrentIndex(result_rows->index(grid.current_row - 1, grid.current_column));
+    result_panel->Refresh_Post_Grid();
+}
+
+void Main_Form::RE_Force_Disp(const QString& support_record_text)
+{
+    result_panel->RE_Force_Disp(support_record_text);
 }
 
 void Main_Form::Run_Solver_Painting(const QString& dir, Run_Log& log)
@@ -63,7 +64,7 @@ void Main_Form::Start_Calc_Command_Click()
             Select_InOut_Tab(Tab_Conditions);
         break;
     case Run_End::Solved:
-        Clear_Pictures();
+        result_panel->Show_Results();
         CalcReqd_Frame->hide();
         break;
     }
