@@ -1,4 +1,5 @@
-// The pictures of the main toolbar's buttons, drawn for this program; by button key.
+// The pictures of the main toolbar's buttons and of the main window's picture buttons,
+// drawn for this program; by button key.
 #pragma once
 
 #include <QIcon>
