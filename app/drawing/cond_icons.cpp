@@ -157,9 +157,12 @@ void Draw_Press(QPainter& painter, const QRectF& box, bool plus)
         shafts.moveTo(x - half - 2, base_y);
         shafts.lineTo(x + half + 2, base_y);
     } else {
-        const int count = std::max(2, static_cast<int>(box.width() / spacing) + 1);
+        // The end arrows stand inside the loaded length so their heads do too.
+        const double first = box.left() + half;
+        const double span = box.width() - 2 * half;
+        const int count = std::max(2, static_cast<int>(span / spacing) + 1);
         for (int i = 0; i < count; ++i) {
-            const double x = box.left() + box.width() * i / (count - 1);
+            const double x = first + span * i / (count - 1);
             Add_Arrow(shafts, heads, {x, base_y}, {x, tip_y}, head, half);
         }
         shafts.moveTo(box.left(), base_y);
@@ -176,7 +179,11 @@ void Draw_Triangle_Support(QPainter& painter, const QRectF& box, bool roller)
 {
     const double x = box.center().x();
     const double depth = box.height() * (roller ? 0.5 : 0.62);
-    const double half = std::max(3.0, std::min(box.width() / 2 - 1, depth * 0.8));
+    const double hatch = std::clamp(box.height() * 0.15, 2.0, 6.0);
+    // The ground line spans the icon; its hatch leans left, inside it too.
+    const double ground_left = box.left() + hatch + 1;
+    const double ground_right = box.right() - 1;
+    const double half = std::max(3.0, std::min((ground_right - ground_left) / 2 - 2, depth * 0.8));
     const double base = box.top() + depth;
 
     QPainterPath triangle;
@@ -198,8 +205,7 @@ void Draw_Triangle_Support(QPainter& painter, const QRectF& box, bool roller)
         Stroke(painter, wheels, Support_Colour, 1.5);
         ground = base + 2 * radius + 1;
     }
-    const double hatch = std::clamp(box.bottom() - ground, 2.0, 6.0);
-    Stroke(painter, Hatch({x - half - 3, ground}, {x + half + 3, ground}, {-hatch, hatch}), Support_Colour, 1.5);
+    Stroke(painter, Hatch({ground_left, ground}, {ground_right, ground}, {-hatch, hatch}), Support_Colour, 1.5);
 }
 
 // Full fixing: a wall across the beam, hatched on the side away from it.
@@ -212,7 +218,7 @@ void Draw_Fixing(QPainter& painter, const QRectF& box, bool wall_on_left)
     wall.moveTo(x, box.top());
     wall.lineTo(x, box.bottom());
     Stroke(painter, wall, Support_Colour, 3);
-    Stroke(painter, Hatch({x, box.top() + 2}, {x, box.bottom() - 2}, {side, depth}), Support_Colour, 1.5);
+    Stroke(painter, Hatch({x, box.top() + 2}, {x, box.bottom() - depth}, {side, depth}), Support_Colour, 1.5);
 }
 
 // User-defined support: the restraints it holds, each drawn as its own link.
