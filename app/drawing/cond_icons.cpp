@@ -3,6 +3,10 @@
 #include "model/record_text.h"
 
 #include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QMutex>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -23,9 +27,11 @@ const QColor Rim_Colour(0, 0, 0, 150);
 constexpr double Line_Width = 2;
 constexpr double Hatch_Step = 5;
 
+// Square caps and bevelled joins: round ones cost the raster engine many times more,
+// mitred ones reach past a sharp corner.
 QPen Pen(const QColor& colour, double width)
 {
-    QPen pen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     pen.setCosmetic(true);
     return pen;
 }
@@ -222,9 +228,8 @@ void Draw_Fixing(QPainter& painter, const QRectF& box, bool wall_on_left)
 }
 
 // User-defined support: the restraints it holds, each drawn as its own link.
-void Draw_User_Support(QPainter& painter, const QRectF& box, const QString& record)
+void Draw_User_Support(QPainter& painter, const QRectF& box, const Restraint& held)
 {
-    const Restraint held = Constraint_Restraint(Constraint_From_All_Data(record));
     const QPointF centre = box.center();
     const double node = std::clamp(std::min(box.width(), box.height()) * 0.16, 3.0, 7.0);
 
@@ -257,6 +262,53 @@ void Draw_User_Support(QPainter& painter, const QRectF& box, const QString& reco
     }
 }
 
+// Room around a kept picture for the rim and the heads that reach past the icon.
+constexpr int Icon_Margin = 4;
+
+struct Icon_Key {
+    Cond_Kind kind;
+    QSize size;
+    int scale_percent;
+    Icon_Detail detail;
+    bool operator==(const Icon_Key&) const = default;
+};
+
+size_t qHash(const Icon_Key& key, size_t seed = 0)
+{
+    return qHashMulti(seed, static_cast<int>(key.kind), key.size.width(), key.size.height(), key.scale_percent,
+                      key.detail.held.tx, key.detail.held.ty, key.detail.held.rt, key.detail.wall_on_left);
+}
+
+// The pictures drawn so far, by kind, size, scale and detail. Sizes change with the
+// window, so the cache is emptied once it holds more than it should.
+QImage Icon_Image(Cond_Kind kind, QSize size, double scale, const Icon_Detail& detail)
+{
+    static QMutex mutex;
+    static QHash<Icon_Key, QImage> images;
+    static qsizetype bytes = 0;
+    constexpr qsizetype Most_Bytes = 32 * 1024 * 1024;
+
+    const QMutexLocker lock(&mutex);
+    const Icon_Key key{kind, size, qRound(scale * 100), detail};
+    if (const auto found = images.constFind(key); found != images.constEnd())
+        return *found;
+    const QSize logical = size + QSize(2 * Icon_Margin, 2 * Icon_Margin);
+    QImage image(logical * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        Draw_Cond_Icon(painter, kind, QRectF(QPointF(Icon_Margin, Icon_Margin), QSizeF(size)), detail);
+    }
+    if (bytes + image.sizeInBytes() > Most_Bytes) {
+        images.clear();
+        bytes = 0;
+    }
+    images.insert(key, image);
+    bytes += image.sizeInBytes();
+    return image;
+}
+
 } // namespace
 
 QColor Cond_Icon_Colour(Cond_Kind kind)
@@ -280,7 +332,17 @@ QColor Cond_Icon_Colour(Cond_Kind kind)
     return Support_Colour;
 }
 
-void Draw_Cond_Icon(QPainter& painter, Cond_Kind kind, const QRectF& box, const QString& record, bool wall_on_left)
+Icon_Detail Icon_Detail_Of(Cond_Kind kind, const Cond_Icon& icon)
+{
+    Icon_Detail detail;
+    if (kind == Cond_Kind::User)
+        detail.held = Constraint_Restraint(Constraint_From_All_Data(icon.tip));
+    if (kind == Cond_Kind::Fixed)
+        detail.wall_on_left = icon.rect.left + icon.rect.width / 2 < 50;
+    return detail;
+}
+
+void Draw_Cond_Icon(QPainter& painter, Cond_Kind kind, const QRectF& box, const Icon_Detail& detail)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -302,13 +364,28 @@ void Draw_Cond_Icon(QPainter& painter, Cond_Kind kind, const QRectF& box, const 
         Draw_Triangle_Support(painter, box, kind == Cond_Kind::Roller);
         break;
     case Cond_Kind::Fixed:
-        Draw_Fixing(painter, box, wall_on_left);
+        Draw_Fixing(painter, box, detail.wall_on_left);
         break;
     case Cond_Kind::User:
-        Draw_User_Support(painter, box, record);
+        Draw_User_Support(painter, box, detail.held);
         break;
     }
     painter.restore();
+}
+
+void Paint_Cond_Icon(QPainter& painter, Cond_Kind kind, const QRectF& box, const Icon_Detail& detail)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || painter.transform().type() > QTransform::TxTranslate) {
+        Draw_Cond_Icon(painter, kind, box, detail);
+        return;
+    }
+    // Whole pixels: the kept picture is drawn unscaled, so it stays sharp.
+    const QRect pixels(qRound(box.left()), qRound(box.top()), std::max(1, qRound(box.width())),
+                       std::max(1, qRound(box.height())));
+    const double scale = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    painter.drawImage(QPointF(pixels.left() - Icon_Margin, pixels.top() - Icon_Margin),
+                      Icon_Image(kind, pixels.size(), scale, detail));
 }
 
 void Draw_Gravity_Symbol(QPainter& painter, const QRectF& box)

@@ -10,6 +10,7 @@
 // hollow circle when rotation is free).
 #pragma once
 
+#include "model/beam_model.h"
 #include "model/cond_slots.h"
 
 #include <QColor>
@@ -19,10 +20,22 @@ class QPainter;
 
 QColor Cond_Icon_Colour(Cond_Kind kind);
 
-// box is the icon's rectangle on the device. record is the icon's record text (the
-// user-defined flags come from it); wall_on_left puts a fixing's hatch on its left side.
-void Draw_Cond_Icon(QPainter& painter, Cond_Kind kind, const QRectF& box, const QString& record,
-                    bool wall_on_left);
+// What besides its kind and size decides a symbol: the restraints a user-defined support
+// holds, and the side of a fixing's hatch (the left for a fixing on the left half).
+struct Icon_Detail {
+    Restraint held;
+    bool wall_on_left = true;
+    bool operator==(const Icon_Detail&) const = default;
+};
+Icon_Detail Icon_Detail_Of(Cond_Kind kind, const Cond_Icon& icon);
+
+// The symbol as vector shapes; box is the icon's rectangle on the device.
+void Draw_Cond_Icon(QPainter& painter, Cond_Kind kind, const QRectF& box, const Icon_Detail& detail);
+
+// The same for a picture that repaints often: on a raster target the symbol is drawn once
+// at its exact pixel size (and screen scale) and kept, so 640 icons repaint in a frame;
+// other targets, such as a PDF, get the vector shapes.
+void Paint_Cond_Icon(QPainter& painter, Cond_Kind kind, const QRectF& box, const Icon_Detail& detail);
 
 // A downward arrow marked "g".
 void Draw_Gravity_Symbol(QPainter& painter, const QRectF& box);

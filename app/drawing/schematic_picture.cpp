@@ -4,8 +4,12 @@
 #include "drawing/cond_icons.h"
 #include "model/number_text.h"
 
+#include <QHash>
 #include <QLinearGradient>
+#include <QMutex>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QSet>
 
 #include <cmath>
 
@@ -36,11 +40,67 @@ void Draw_Range_Lines(QPainter& painter, const QTransform& transform, const QVec
     }
 }
 
+// An icon as it shows: an icon just like one already painted adds nothing to see.
+struct Painted_Icon {
+    Cond_Kind kind;
+    QRect box;
+    Icon_Detail detail;
+    bool operator==(const Painted_Icon&) const = default;
+};
+
+size_t qHash(const Painted_Icon& icon, size_t seed = 0)
+{
+    return qHashMulti(seed, static_cast<int>(icon.kind), icon.box.x(), icon.box.y(), icon.box.width(),
+                      icon.box.height(), icon.detail.held.tx, icon.detail.held.ty, icon.detail.held.rt,
+                      icon.detail.wall_on_left);
+}
+
+void Draw_Icons(QPainter& painter, const QTransform& transform, const Cond_Slots& icons)
+{
+    QSet<Painted_Icon> painted;
+    for (const Cond_Icon_Ref& ref : icons.Stacking()) {
+        const Cond_Icon* icon = icons.Icon(ref);
+        if (!icon || !icon->shown)
+            continue;
+        const QRectF box = Device_Rect(transform, icon->rect);
+        const Icon_Detail detail = Icon_Detail_Of(ref.kind, *icon);
+        const Painted_Icon key{ref.kind, box.toRect(), detail};
+        if (painted.contains(key))
+            continue;
+        painted.insert(key);
+        Paint_Cond_Icon(painter, ref.kind, box, detail);
+    }
+}
+
+// The beam picture scaled to the beam's pixels; the last one is kept, since a window
+// repaints at the same size far more often than it changes size.
+QImage Scaled_Beam(const QImage& image, QSize size, double scale)
+{
+    static QMutex mutex;
+    static qint64 source = 0;
+    static QImage scaled;
+    const QMutexLocker lock(&mutex);
+    if (source != image.cacheKey() || scaled.size() != size * scale || scaled.devicePixelRatio() != scale) {
+        scaled = image.scaled(size * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(scale);
+        source = image.cacheKey();
+    }
+    return scaled;
+}
+
 void Draw_Beam(QPainter& painter, const QRectF& box, const QImage& image)
 {
     if (!image.isNull()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(box, image);
+        const bool raster = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster &&
+                            painter.transform().type() <= QTransform::TxTranslate;
+        if (raster) {
+            const QRect pixels = box.toRect();
+            const double scale = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+            painter.drawImage(pixels.topLeft(), Scaled_Beam(image, pixels.size(), scale));
+        } else {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(box, image);
+        }
         return;
     }
     // Without its picture the beam still shows: a plain steel strip.
@@ -87,14 +147,10 @@ User_Rect Gravity_Image_Rect()
     return {-8.5, 18, 5, 36};
 }
 
-bool Wall_On_Left(const User_Rect& icon)
-{
-    return icon.left + icon.width / 2 < 50;
-}
-
 void Draw_Schematic(QPainter& painter, const QRectF& target, const Schematic_Scene& scene)
 {
     painter.save();
+    painter.setClipRect(target);
     painter.fillRect(target, scene.background);
     const QTransform transform = Schematic_Transform(target);
     if (scene.marks)
@@ -103,14 +159,8 @@ void Draw_Schematic(QPainter& painter, const QRectF& target, const Schematic_Sce
     Draw_Beam(painter, Device_Rect(transform, Beam_Picture_Rect()), scene.beam_image);
     if (scene.gravity)
         Draw_Gravity_Symbol(painter, Device_Rect(transform, Gravity_Image_Rect()));
-    if (scene.icons) {
-        for (const Cond_Icon_Ref& ref : scene.icons->Stacking()) {
-            const Cond_Icon* icon = scene.icons->Icon(ref);
-            if (icon && icon->shown)
-                Draw_Cond_Icon(painter, ref.kind, Device_Rect(transform, icon->rect), icon->tip,
-                               Wall_On_Left(icon->rect));
-        }
-    }
+    if (scene.icons)
+        Draw_Icons(painter, transform, *scene.icons);
     if (scene.selection)
         Draw_Selection_Frame(painter, Device_Rect(transform, *scene.selection));
     painter.restore();

@@ -52,6 +52,3 @@ struct Schematic_Scene {
 };
 
 void Draw_Schematic(QPainter& painter, const QRectF& target, const Schematic_Scene& scene);
-
-// Whether a fixing's hatch goes on its left: for a fixing on the left half of the beam.
-bool Wall_On_Left(const User_Rect& icon);

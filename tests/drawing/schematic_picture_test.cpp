@@ -68,7 +68,7 @@ TEST(SchematicPicture, RangeLinesRunOverEachStretchInTheirColours)
 TEST(SchematicPicture, EverySymbolStaysInItsIconAtSmallAndLargeScales)
 {
     Ensure_Application();
-    const QString user_record = QStringLiteral("ユーザ定義;LFT,0,mm,Tx,Ty,Rt");
+    const Icon_Detail detail{{true, true, true}, true};
     for (const QSizeF picture : {QSizeF(1000, 250), QSizeF(1600, 600)}) {
         const QTransform transform = Schematic_Transform(QRectF(QPointF(), picture));
         for (const Cond_Kind kind : All_Cond_Kinds()) {
@@ -78,7 +78,7 @@ TEST(SchematicPicture, EverySymbolStaysInItsIconAtSmallAndLargeScales)
             image.fill(Qt::transparent);
             {
                 QPainter painter(&image);
-                Draw_Cond_Icon(painter, kind, box, user_record, true);
+                Draw_Cond_Icon(painter, kind, box, detail);
             }
             const QRect painted = Painted_Area(image);
             // The dark rim may reach a little past the icon.
