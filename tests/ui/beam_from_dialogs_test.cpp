@@ -51,4 +51,15 @@ TEST_F(Beam_From_Dialogs_Test, ASimplySupportedBeamWithAMidSpanLoadGivesTheClose
     EXPECT_NEAR(results.reaction_force.back(), -P / 2, 1E-3);
     const double deflection = P * L * L * L / (48 * E * I);
     EXPECT_NEAR(std::abs(main_form.Results().extremes.max_deflection), deflection, deflection * 1E-5);
+
+    // A value typed and then cancelled still covers the results.
+    Child<QTabBar>(main_form, "InOut_TabStrip")->setCurrentIndex(0);
+    Double_Click_Row(Grid("FMSet_Grid"), 1);
+    dialog = Dialog("ForceInput_Form");
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(Calc_Required_Shown());
+    Type(*dialog, "Val_Text", "200");
+    Press(*dialog, "CancelCommand");
+    EXPECT_TRUE(Calc_Required_Shown());
+    EXPECT_EQ(Rows(Grid("FMSet_Grid"))[0], (QStringList{"集中荷重(+)", "LFT,150,mm", "100,kg"}));
 }

@@ -129,6 +129,22 @@ TEST_F(Load_Entry_Test, EditingADistributedLoadShowsItAndAnotherKindResetsTheVal
     EXPECT_EQ(Picture().Slots().Stacking().size(), 1);
 }
 
+TEST_F(Load_Entry_Test, OpeningARecordKeepsItsTextsAsTheyStand)
+{
+    // An exponent, as a project file may hold it: the character filter is for typing and
+    // would turn 1E+02 into 102.
+    Form_With(With_Loads({{"モーメント(+)", "LFT,1E+02,mm", "2.5E-07,N-m"}}));
+    Double_Click_Row(Grid("FMSet_Grid"), 1);
+    QDialog* dialog = Dialog("ForceInput_Form");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(Text(*dialog, "Locate1_Text"), QStringLiteral("1E+02"));
+    EXPECT_EQ(Text(*dialog, "Val_Text"), QStringLiteral("0.00000025"));
+    EXPECT_TRUE(ui.Calls().isEmpty());
+    Press(*dialog, "OKCommand");
+    EXPECT_EQ(Rows(Grid("FMSet_Grid"))[0], (QStringList{"モーメント(+)", "LFT,1E+02,mm", "0.00000025,N-m"}));
+    EXPECT_DOUBLE_EQ(Icon_X(Cond_Kind::Moment_Plus, 1), 100.0 / 3);
+}
+
 TEST_F(Load_Entry_Test, AUserDefinedSupportGrowsTheDialogAndIsStoredWithItsFlags)
 {
     Main_Form& main_form = Loaded_Form();

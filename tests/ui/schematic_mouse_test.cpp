@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -37,6 +38,12 @@ protected:
     {
         QMouseEvent move(QEvent::MouseMove, point, Picture().mapToGlobal(point), Qt::NoButton, Qt::NoButton, keys);
         QApplication::sendEvent(&Picture(), &move);
+    }
+    QString Tip_At(QPoint point)
+    {
+        QHelpEvent help(QEvent::ToolTip, point, Picture().mapToGlobal(point));
+        QApplication::sendEvent(&Picture(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
     QMenu& Menu(const char* name) const { return *Child<QMenu>(Picture(), QString::fromLatin1(name)); }
     QLabel& Label(const char* name) const { return *Child<QLabel>(Picture(), QString::fromLatin1(name)); }
@@ -95,6 +102,8 @@ TEST_F(Schematic_Mouse_Test, AnIconIsSelectedEditedAndDeletedWithTheMouse)
 
     QTest::mouseClick(&Picture(), Qt::LeftButton, {}, force);
     EXPECT_EQ(Picture().Selection(), Selection_Frame_Of(icon->rect));
+    EXPECT_EQ(Tip_At(force), icon->tip);
+    EXPECT_EQ(Tip_At(At(50, 0)), QStringLiteral("右クリックで条件挿入(Sift押しで丸め寸法)"));
     // A click on empty picture area hides the frame and the display options.
     Press(Picture(), "Pre_PicSetCommand");
     EXPECT_TRUE(Child<QGroupBox>(Picture(), "Pre_PicSet_Frame")->isVisible());
