@@ -70,17 +70,18 @@ Position_Box::Position_Box(Form form, Ui_Services& services, QWidget* parent)
     options->addWidget(Option1);
     options->addWidget(Option2);
     options->addStretch(1);
-    grid->addLayout(options, 0, 0, 1, 5);
     grid->addWidget(new QLabel(QStringLiteral("寸法値："), this), 1, 0);
     grid->addWidget(Locate1_Text, 1, 1);
+    grid->setColumnStretch(1, 1);
+    int column = 2;
     if (form == Form::Span) {
         Locate2_Text = Make_Numeric_Text(QStringLiteral("Locate2_Text"), services, this, changed);
-        grid->addWidget(new QLabel(QStringLiteral("～"), this), 1, 2);
-        grid->addWidget(Locate2_Text, 1, 3);
-        grid->setColumnStretch(3, 1);
+        grid->addWidget(new QLabel(QStringLiteral("～"), this), 1, column++);
+        grid->setColumnStretch(column, 1);
+        grid->addWidget(Locate2_Text, 1, column++);
     }
-    grid->addWidget(Locate_UnitCombo, 1, 4);
-    grid->setColumnStretch(1, 1);
+    grid->addWidget(Locate_UnitCombo, 1, column);
+    grid->addLayout(options, 0, 0, 1, column + 1);
 }
 
 void Position_Box::Show(const Position_Fields& fields)
