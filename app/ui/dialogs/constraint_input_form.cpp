@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -31,20 +30,13 @@ QCheckBox* Make_Check(const QString& name, const QString& caption, QWidget* pare
 
 } // namespace
 
-ConstraintInput_Form::ConstraintInput_Form(Ui_Services& services, QWidget* parent) : QDialog(parent)
+ConstraintInput_Form::ConstraintInput_Form(Ui_Services& services, QWidget* parent)
+    : Entry_Form(QStringLiteral("ConstraintInput_Form"), QStringLiteral("拘束条件入力"), Constraint_Kind_Captions(),
+                 Position_Box::Form::Single, services, parent)
 {
-    setObjectName(QStringLiteral("ConstraintInput_Form"));
-    setWindowTitle(QStringLiteral("拘束条件入力"));
-
     // Everything above the buttons, laid out; the buttons and the dialog's height follow
     // the chosen kind.
-    auto* body = new QWidget(this);
-    TabStrip1 = Make_Kind_Tabs(Constraint_Kind_Captions(), body);
-    Sel_Label = new QLabel(body);
-    Sel_Label->setObjectName(QStringLiteral("Sel_Label"));
-    position = new Position_Box(Position_Box::Form::Single, services, body);
-    connect(position, &Position_Box::Calc_Required, this, &ConstraintInput_Form::Calc_Required);
-
+    body = new QWidget(this);
     User_Frame = new QGroupBox(QStringLiteral("ユーザ定義拘束"), body);
     User_Frame->setObjectName(QStringLiteral("User_Frame"));
     Tx_Check = Make_Check(QStringLiteral("Tx_Check"), QStringLiteral("X方向拘束 (Tx)"), User_Frame);
@@ -64,37 +56,15 @@ ConstraintInput_Form::ConstraintInput_Form(Ui_Services& services, QWidget* paren
     column->addWidget(User_Frame);
     column->addStretch(1);
 
-    buttons = new QWidget(this);
-    const Entry_Buttons row_buttons = Make_Entry_Buttons(buttons);
-    OKCommand = row_buttons.ok;
-    DeleteCommand = row_buttons.del;
-    CancelCommand = row_buttons.cancel;
-    auto* row = new QHBoxLayout(buttons);
-    row->setContentsMargins(9, 0, 9, 0);
-    row->addStretch(1);
-    for (QPushButton* button : {OKCommand, DeleteCommand, CancelCommand})
-        row->addWidget(button);
-
-    connect(TabStrip1, &QTabBar::currentChanged, this, &ConstraintInput_Form::TabStrip1_Click);
-    connect(OKCommand, &QPushButton::clicked, this, &ConstraintInput_Form::OK_Pressed);
-    connect(DeleteCommand, &QPushButton::clicked, this, &ConstraintInput_Form::Delete_Pressed);
-    connect(CancelCommand, &QPushButton::clicked, this, &ConstraintInput_Form::reject);
     TabStrip1_Click();
 }
 
 void ConstraintInput_Form::Load(const std::optional<ConstraintRecord>& record,
                                 const std::optional<Position_Preset>& preset)
 {
-    if (preset)
-        position->Show(*preset);
     const std::optional<Constraint_Entry> entry = record ? Constraint_Entry_Of(*record) : std::nullopt;
-    new_mode = !entry;
-    if (new_mode) {
-        TabStrip1->setCurrentIndex(0);
-        DeleteCommand->setEnabled(false);
+    if (!Show_Kind(entry ? std::optional<int>(static_cast<int>(entry->kind)) : std::nullopt, preset))
         return;
-    }
-    TabStrip1->setCurrentIndex(static_cast<int>(entry->kind));
     position->Show(entry->position);
     if (entry->kind == ConstraintKind::User_Defined) {
         Tx_Check->setChecked(entry->position.flags.tx);
@@ -115,21 +85,13 @@ Constraint_Entry ConstraintInput_Form::Entry() const
 
 void ConstraintInput_Form::TabStrip1_Click()
 {
-    const ConstraintKind kind = All_Constraint_Kinds().value(TabStrip1->currentIndex());
-    Sel_Label->setText(QStringLiteral("選択：") + Constraint_Kind_Text(kind));
-    const bool user = kind == ConstraintKind::User_Defined;
+    Show_Selected_Kind();
+    const bool user = All_Constraint_Kinds().value(TabStrip1->currentIndex()) == ConstraintKind::User_Defined;
     User_Frame->setVisible(user);
     const int width = Twips_To_Pixels_X(Form_Width, *this);
     const int height = Twips_To_Pixels_Y(user ? Constraint_Form_User_Height : Constraint_Form_Height, *this);
     const int top = Twips_To_Pixels_Y(user ? Constraint_Buttons_User_Top : Constraint_Buttons_Top, *this);
     setFixedSize(width, height);
-    buttons->setGeometry(0, top, width, buttons->sizeHint().height());
-    if (QWidget* body = TabStrip1->parentWidget())
-        body->setGeometry(0, 0, width, top);
-}
-
-void ConstraintInput_Form::reject()
-{
-    emit Cancel_Pressed();
-    QDialog::reject();
+    body->setGeometry(0, 0, width, top);
+    buttons->setGeometry(9, top, width - 18, buttons->sizeHint().height());
 }

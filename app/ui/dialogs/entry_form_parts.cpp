@@ -28,17 +28,6 @@ QPushButton* Make_Button(const QString& name, const QString& caption, QWidget* p
 
 } // namespace
 
-QTabBar* Make_Kind_Tabs(const QStringList& captions, QWidget* parent)
-{
-    auto* tabs = new QTabBar(parent);
-    tabs->setObjectName(QStringLiteral("TabStrip1"));
-    for (const QString& caption : captions)
-        tabs->addTab(caption);
-    tabs->setExpanding(false);
-    tabs->setUsesScrollButtons(false);
-    return tabs;
-}
-
 QLineEdit* Make_Numeric_Text(const QString& name, Ui_Services& services, QWidget* parent,
                              const std::function<void()>& changed)
 {
@@ -124,16 +113,68 @@ void Position_Box::Set_Span_Enabled(bool enabled)
     Locate2_Text->setPalette(palette);
 }
 
-Entry_Buttons Make_Entry_Buttons(QWidget* parent)
-{
-    return {Make_Button(QStringLiteral("OKCommand"), QStringLiteral("OK"), parent),
-            Make_Button(QStringLiteral("DeleteCommand"), QStringLiteral("Delete"), parent),
-            Make_Button(QStringLiteral("CancelCommand"), QStringLiteral("Cancel"), parent)};
-}
-
 void Select_Or_Add(QComboBox& combo, const QString& text)
 {
     if (combo.findText(text) < 0)
         combo.addItem(text);
     combo.setCurrentIndex(combo.findText(text));
 }
+
+Entry_Form::Entry_Form(const QString& name, const QString& title, const QStringList& kinds, Position_Box::Form form,
+                       Ui_Services& services, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(name);
+    setWindowTitle(title);
+    TabStrip1 = new QTabBar(this);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    for (const QString& caption : kinds)
+        TabStrip1->addTab(caption);
+    TabStrip1->setExpanding(false);
+    TabStrip1->setUsesScrollButtons(false);
+    Sel_Label = new QLabel(this);
+    Sel_Label->setObjectName(QStringLiteral("Sel_Label"));
+    position = new Position_Box(form, services, this);
+    connect(position, &Position_Box::Calc_Required, this, &Entry_Form::Calc_Required);
+
+    buttons = new QWidget(this);
+    auto* OKCommand = Make_Button(QStringLiteral("OKCommand"), QStringLiteral("OK"), buttons);
+    DeleteCommand = Make_Button(QStringLiteral("DeleteCommand"), QStringLiteral("Delete"), buttons);
+    auto* CancelCommand = Make_Button(QStringLiteral("CancelCommand"), QStringLiteral("Cancel"), buttons);
+    auto* row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    for (QPushButton* button : {OKCommand, DeleteCommand, CancelCommand})
+        row->addWidget(button);
+
+    connect(TabStrip1, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
+    connect(OKCommand, &QPushButton::clicked, this, &Entry_Form::OK_Pressed);
+    connect(DeleteCommand, &QPushButton::clicked, this, &Entry_Form::Delete_Pressed);
+    connect(CancelCommand, &QPushButton::clicked, this, &Entry_Form::reject);
+}
+
+bool Entry_Form::Show_Kind(std::optional<int> kind, const std::optional<Position_Preset>& preset)
+{
+    if (preset)
+        position->Show(*preset);
+    new_mode = !kind;
+    DeleteCommand->setEnabled(!new_mode);
+    {
+        const QSignalBlocker block(TabStrip1);
+        TabStrip1->setCurrentIndex(kind.value_or(0));
+    }
+    TabStrip1_Click();
+    return !new_mode;
+}
+
+void Entry_Form::Show_Selected_Kind()
+{
+    Sel_Label->setText(QStringLiteral("選択：") + TabStrip1->tabText(TabStrip1->currentIndex()));
+}
+
+void Entry_Form::reject()
+{
+    emit Cancel_Pressed();
+    QDialog::reject();
+}
+
