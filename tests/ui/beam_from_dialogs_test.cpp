@@ -40,6 +40,9 @@ TEST_F(Beam_From_Dialogs_Test, ASimplySupportedBeamWithAMidSpanLoadGivesTheClose
     Press(main_form, "Start_Calc_Command");
     ASSERT_TRUE(ui.Calls().isEmpty()) << ui.Calls().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(Calc_Required_Shown());
+    // The schematic shows on the results side with its range lines.
+    EXPECT_TRUE(Picture().isVisible());
+    EXPECT_TRUE(Picture().Range_Lines_Drawn());
 
     // The default beam: 300 mm, E 206 GPa, I 753000 mm^4; P = 100 kgf at the middle.
     constexpr double g = 9.80665;
@@ -58,6 +61,9 @@ TEST_F(Beam_From_Dialogs_Test, ASimplySupportedBeamWithAMidSpanLoadGivesTheClose
     dialog = Dialog("ForceInput_Form");
     ASSERT_TRUE(dialog);
     EXPECT_FALSE(Calc_Required_Shown());
+    // The schematic shows on the results side with its range lines.
+    EXPECT_TRUE(Picture().isVisible());
+    EXPECT_TRUE(Picture().Range_Lines_Drawn());
     Type(*dialog, "Val_Text", "200");
     Press(*dialog, "CancelCommand");
     EXPECT_TRUE(Calc_Required_Shown());

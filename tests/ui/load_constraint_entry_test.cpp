@@ -283,4 +283,10 @@ TEST_F(Load_Entry_Test, TheSelectionFrameFollowsTheGrids)
     Click_Row(Grid("CsrtSet_Grid"), 1);
     Child<QTabBar>(main_form, "InOut_TabStrip")->setCurrentIndex(1);
     EXPECT_FALSE(Picture().Selection());
+    // So does a new project.
+    Child<QTabBar>(main_form, "InOut_TabStrip")->setCurrentIndex(0);
+    Click_Row(Grid("FMSet_Grid"), 1);
+    ASSERT_TRUE(Picture().Selection());
+    Child<QAction>(main_form, "New_File_Mn")->trigger();
+    EXPECT_FALSE(Picture().Selection());
 }

@@ -197,6 +197,7 @@ void Load_Constraint_Panel::Connect_Menus(const QWidget& window_)
 
 void Load_Constraint_Panel::Reset()
 {
+    schematic.Hide_Selection();
     schematic.Clear_Cond_Images();
     schematic.Init_Cond_Slots();
     position_preset = false;

@@ -32,7 +32,8 @@ public:
 
     // Connects Add_FM_Mn ... Del_CST_Mn, found in window by name, to the buttons' commands.
     void Connect_Menus(const QWidget& window);
-    // New and Open: every icon removed, the slots emptied, the position preset dropped.
+    // New and Open: the selection frame hidden, every icon removed, the slots emptied, the
+    // position preset dropped.
     void Reset();
     // Every load and support of the model placed on the schematic, in table order.
     void Place_All();

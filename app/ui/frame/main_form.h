@@ -121,6 +121,7 @@ private:
     void Reset_Window();
     void Read_Project_File(const QString& path, bool add_to_recent);
     void Clear_Pictures();
+    void Clear_Result_Pictures();
     void Show_Model();
     void Refresh_Grids();
     void Refresh_Post_Grid();

@@ -98,6 +98,11 @@ void Main_Form::Init_Grids()
 void Main_Form::Clear_Pictures()
 {
     Pre_Picture->Clear_Picture();
+    Clear_Result_Pictures();
+}
+
+void Main_Form::Clear_Result_Pictures()
+{
     for (QFrame* picture : {BMD_Picture, SFD_Picture, Stress_Disp_Picture})
         picture->update();
 }
@@ -149,6 +154,7 @@ void Main_Form::Read_Project_File(const QString& path, bool add_to_recent)
 
 void Main_Form::Save_Mn_Click()
 {
+    Pre_Picture->Hide_Selection();
     if (Save_Needs_Name(session)) {
         Save_As_Mn_Click();
         return;

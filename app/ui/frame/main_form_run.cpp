@@ -63,7 +63,8 @@ void Main_Form::Start_Calc_Command_Click()
             Select_InOut_Tab(Tab_Conditions);
         break;
     case Run_End::Solved:
-        Clear_Pictures();
+        // The schematic, on this tab too, keeps its range lines.
+        Clear_Result_Pictures();
         CalcReqd_Frame->hide();
         break;
     }
