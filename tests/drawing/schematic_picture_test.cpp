@@ -88,3 +88,36 @@ TEST(SchematicPicture, EverySymbolStaysInItsIconAtSmallAndLargeScales)
         }
     }
 }
+
+TEST(SchematicPicture, TheBeamLiesCentredOnTheAxisWithItsRangeLinesBelow)
+{
+    Ensure_Application();
+    QImage beam(4, 2, QImage::Format_RGB32);
+    beam.fill(Qt::red);
+    Schematic_Scene scene;
+    scene.background = Qt::black;
+    scene.beam_image = beam;
+    scene.marks = false;
+    scene.range_lines = Range_Lines(Default_Beam_Model(), {0x00FF00});
+    // At 1200 x 300: 10 pixels a unit across, 3 down, the beam over x 100 .. 1100, y 138 .. 162.
+    for (const QSize size : {QSize(1200, 300), QSize(2400, 600)}) {
+        SCOPED_TRACE(size.width());
+        const double across = size.width() / 120.0;
+        const double down = size.height() / 100.0;
+        QImage picture(size, QImage::Format_RGB32);
+        {
+            QPainter painter(&picture);
+            Draw_Schematic(painter, QRectF(QPointF(), size), scene);
+        }
+        const auto at = [&](double x, double y) {
+            return QColor(picture.pixel(qRound((x + 10) * across), qRound((50 - y) * down)));
+        };
+        EXPECT_EQ(at(50, 0), QColor(Qt::red));
+        EXPECT_EQ(at(1, 3.5), QColor(Qt::red));
+        EXPECT_EQ(at(99, -3.5), QColor(Qt::red));
+        EXPECT_EQ(at(50, 4.8), QColor(Qt::black));
+        EXPECT_EQ(at(-1, 0), QColor(Qt::black));
+        EXPECT_EQ(at(101, 0), QColor(Qt::black));
+        EXPECT_EQ(at(50, -5), QColor(Qt::green));
+    }
+}
