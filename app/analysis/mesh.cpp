@@ -3,14 +3,14 @@
 #include "analysis/check_data.h"
 #include "analysis/position_mm.h"
 #include "analysis/range_properties.h"
+#include "model/beam_length.h"
 #include "model/number_text.h"
-#include "model/units.h"
 
 #include <algorithm>
 
 bool Read_Beam_Scalars(const BeamModel& model, NodeTable& table, Run_Log& log)
 {
-    table.length_mm = Conv_Length(Leading_Number(model.length), model.length_unit, QStringLiteral("mm"));
+    table.length_mm = Beam_Length_mm(model);
     table.count = Leading_Number(model.element_count);
     table.self_weight = model.self_weight ? 1 : 0;
     const QString message = Scalar_Check_Message(table.length_mm, table.count);

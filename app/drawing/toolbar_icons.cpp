@@ -169,6 +169,16 @@ const std::map<QString, std::function<void(QPainter&)>>& Pictures()
          [](QPainter& p) { Draw_Round_Sign(p, QColor(30, 150, 120), QStringLiteral("?")); }},
         {QStringLiteral("Add_Prop_Command"), [](QPainter& p) { Draw_Range_Button(p, true); }},
         {QStringLiteral("Del_Prop_Command"), [](QPainter& p) { Draw_Range_Button(p, false); }},
+        // The add, edit and delete buttons of the load and support tables.
+        {QStringLiteral("Add_Entry"),
+         [](QPainter& p) { Draw_Round_Sign(p, QColor(40, 160, 70), QStringLiteral("+")); }},
+        {QStringLiteral("Edit_Entry"),
+         [](QPainter& p) {
+             Draw_Page(p);
+             Draw_Pencil(p);
+         }},
+        {QStringLiteral("Delete_Entry"),
+         [](QPainter& p) { Draw_Round_Sign(p, QColor(200, 50, 50), QStringLiteral("×")); }},
     };
     return pictures;
 }

@@ -2,6 +2,7 @@
 
 #include "model/number_text.h"
 #include "model/record_text.h"
+#include "model/units.h"
 
 #include <cmath>
 
@@ -24,6 +25,11 @@ Length_Edit Set_Beam_Length(BeamModel& model, const QString& typed)
     if (!model.ranges.isEmpty())
         model.ranges.first().end = Decimal_Text(value);
     return edit;
+}
+
+double Beam_Length_mm(const BeamModel& model)
+{
+    return Conv_Length(Leading_Number(model.length), model.length_unit, QStringLiteral("mm"));
 }
 
 QString Element_Length_Hint(const BeamModel& model)

@@ -17,6 +17,10 @@ struct Length_Edit {
 // not a number stays as typed and changes nothing else.
 Length_Edit Set_Beam_Length(BeamModel& model, const QString& typed);
 
+// The beam length in mm: the length text read as a number in the beam's length unit;
+// 0 for a unit that is not a length unit.
+double Beam_Length_mm(const BeamModel& model);
+
 // The length field's hint: "要素長 約 " + length / element count + " " + unit; empty
 // when that quotient is not a finite number above 0.
 QString Element_Length_Hint(const BeamModel& model);

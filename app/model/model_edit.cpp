@@ -1,5 +1,6 @@
 #include "model/model_edit.h"
 
+#include "model/cond_slots.h"
 #include "model/number_text.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 namespace {
 
 const QString Add_Limit_Message = QStringLiteral("これ以上追加できません。");
-const QString Kind_Limit_Message =
-    QStringLiteral("エラー(要素が1種類当たり64個を超えた場合にこのエラーが発生する可能性があります。)");
 const QString Zero_Load_Message = QStringLiteral("荷重ゼロは入力できません。");
 const QString Edit_Item = QStringLiteral("編集");
 const QString Add_Item = QStringLiteral("新規追加");
@@ -188,7 +187,7 @@ Edit_Result Put_Record(QVector<Record>& records, int row, const Record& record, 
         return {};
     const bool joins_kind = row == 0 || records[row - 1].kind != record.kind;
     if (joins_kind && kind_count >= Max_Entries_Per_Kind)
-        return Refused(Kind_Limit_Message);
+        return Refused(Cond_Limit_Message);
     if (row == 0) {
         records.append(record);
         row = static_cast<int>(records.size());
@@ -222,9 +221,9 @@ QStringList Position_Texts(const Position_Fields& position, Position_Form form)
 
 Edit_Result Put_Load(BeamModel& model, int row, const Load_Entry& entry)
 {
+    if (const QString refusal = Load_Value_Refusal(entry); !refusal.isEmpty())
+        return Refused(refusal);
     const LoadRecord record = Load_Record_Of(entry);
-    if (Leading_Number(Split_Value(record.value).value) == 0)
-        return Refused(Zero_Load_Message);
     const bool altered = Any_Altered(Position_Texts(entry.position, Position_Form_Of(entry.kind))
                                      << entry.value.value << entry.value.unit);
     return Put_Record(model.loads, row, record, Count_Of_Kind(model, entry.kind), altered);
@@ -412,6 +411,11 @@ Edit_Result Delete_Range(BeamModel& model, qint16 r)
         return {};
     model.ranges.removeAt(r - 1);
     return Done(1);
+}
+
+QString Load_Value_Refusal(const Load_Entry& entry)
+{
+    return Leading_Number(Clean_Field(entry.value.value)) == 0 ? Zero_Load_Message : QString();
 }
 
 Edit_Result Append_Load(BeamModel& model, const Load_Entry& entry)

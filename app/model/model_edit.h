@@ -89,6 +89,8 @@ Edit_Result Delete_Range(BeamModel& model, qint16 r);
 
 // Loads and constraints: at most Max_Entries_Per_Kind of each kind; a load value must
 // not read as 0.
+// The refusal of a load whose value reads as 0 (an empty value too); "" otherwise.
+QString Load_Value_Refusal(const Load_Entry& entry);
 Edit_Result Append_Load(BeamModel& model, const Load_Entry& entry);
 Edit_Result Replace_Load(BeamModel& model, int row, const Load_Entry& entry);
 Edit_Result Delete_Load(BeamModel& model, int row);

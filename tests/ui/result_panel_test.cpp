@@ -1,6 +1,7 @@
 // The result side of the main window after a run: pictures, read-outs, unit lists,
 // the coloured beam's keys and limits, and both exports.
 #include "ui/frame/main_form.h"
+#include "ui/schematic/schematic_view.h"
 
 #include "../common/workbook_reader.h"
 #include "model/project_file.h"
@@ -209,6 +210,19 @@ TEST_F(Result_Panel_Test, ReactionReadoutOfASupportIconUnlessTheResultsAreStale)
     main_form.Set_Calc_Required();
     main_form.RE_Force_Disp(QStringLiteral("ローラー支持;RHT,0,in"));
     EXPECT_EQ(Status(), std::string("拘束反力 Fy = -7.648e+1[kg]  ,  Mz = 0.000e+0[N-mm]"));
+}
+
+TEST_F(Result_Panel_Test, TheMouseOverASupportIconOfTheSchematicShowsItsReactions)
+{
+    Main_Form& main_form = Run_Example("simply_supported.kvx");
+    auto& schematic = *Child<Schematic_View>(main_form, QStringLiteral("Pre_Picture"));
+    const Cond_Icon* roller = schematic.Slots().Icon({Cond_Kind::Roller, 1});
+    ASSERT_TRUE(roller);
+    const QPointF at = schematic.Device_Rect_Of(roller->rect).center();
+    QMouseEvent move(QEvent::MouseMove, at, schematic.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&schematic, &move);
+    // 100 kgf at mid-span: half of it at each support.
+    EXPECT_EQ(Status(), std::string("拘束反力 Fy = -4.903e+2[N]  ,  Mz = 0.000e+0[N-mm]"));
 }
 
 TEST_F(Result_Panel_Test, SafetyFactorKeysAskForTheirLimitsInOrder)

@@ -1,6 +1,8 @@
 #include "ui/frame/main_form.h"
 
 #include "model/beam_model.h"
+#include "ui/editing/load_constraint_panel.h"
+#include "ui/schematic/schematic_view.h"
 #include "model/units.h"
 #include "ui/frame/main_grids.h"
 #include "ui/common/numeric_field.h"
@@ -36,16 +38,6 @@ namespace {
 
 const QString Element_Count_Hint = QStringLiteral(
     "FEM計算に必要な値です。（入力必須） 多いほど計算時間を要しますが、精度が向上します。(500以上推奨) ");
-
-QFrame* Make_Picture(const QString& name, QWidget* parent)
-{
-    auto* picture = new QFrame(parent);
-    picture->setObjectName(name);
-    picture->setFrameShape(QFrame::StyledPanel);
-    picture->setAutoFillBackground(true);
-    picture->setMinimumSize(160, 100);
-    return picture;
-}
 
 QTabBar* Make_Tab_Bar(const QString& name, const QStringList& captions, QWidget* parent)
 {
@@ -84,16 +76,31 @@ Main_Form::Main_Form(const QString& program_dir_, Ui_Services& services_, QWidge
                                   {QStringLiteral("条件設定"), QStringLiteral("計算及び結果")}, centre);
     column->addWidget(InOut_TabStrip);
     column->addWidget(Make_Beam_Fields());
+    Make_Schematic(centre);
     Input_Frame = Make_Input_Frame();
     Result_Frame = Make_Result_Frame();
-    column->addWidget(Input_Frame, 1);
-    column->addWidget(Result_Frame, 1);
     Result_Frame->hide();
+
+    // The schematic shows on both tabs, above the controls of the tab's own side.
+    auto* sides = new QWidget(centre);
+    auto* side_column = new QVBoxLayout(sides);
+    side_column->setContentsMargins(0, 0, 0, 0);
+    side_column->addWidget(Input_Frame);
+    side_column->addWidget(Result_Frame);
+    auto* splitter = new QSplitter(Qt::Vertical, centre);
+    splitter->addWidget(Pre_Picture);
+    splitter->addWidget(sides);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+    splitter->setSizes({360, 540});
+    splitter->setChildrenCollapsible(false);
+    column->addWidget(splitter, 1);
     setCentralWidget(centre);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     setStatusBar(StatusBar1);
+    Connect_Schematic();
 
     connect(InOut_TabStrip, &QTabBar::currentChanged, this, &Main_Form::InOut_TabStrip_Click);
     connect(MtrlFM_TabStrip, &QTabBar::currentChanged, this, &Main_Form::MtrlFM_TabStrip_Click);
@@ -151,17 +158,6 @@ QWidget* Main_Form::Make_Beam_Fields()
     return fields;
 }
 
-QGroupBox* Main_Form::Make_Grid_Frame(const QString& name, const QString& caption, QTableView*& grid)
-{
-    auto* frame = new QGroupBox(caption, this);
-    frame->setObjectName(name);
-    grid = new QTableView(frame);
-    auto* layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(grid);
-    return frame;
-}
-
 QWidget* Main_Form::Make_Input_Frame()
 {
     auto* frame = new QWidget(this);
@@ -169,9 +165,7 @@ QWidget* Main_Form::Make_Input_Frame()
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(0, 0, 0, 0);
 
-    // The schematic; the self-weight box sits in its corner on the same background.
-    Pre_Picture = Make_Picture(QStringLiteral("Pre_Picture"), frame);
-    Pre_Picture->setMinimumHeight(140);
+    // The self-weight box sits in the schematic's corner on the same background.
     Jiju_Check = new QCheckBox(QStringLiteral("自重考慮"), Pre_Picture);
     Jiju_Check->setObjectName(QStringLiteral("Jiju_Check"));
     Jiju_Check->setAutoFillBackground(true);
@@ -198,30 +192,20 @@ QWidget* Main_Form::Make_Input_Frame()
         return Section_Input_Assistant(this, services, program_dir, panel);
     });
 
-    Constraint_Frame = Make_Grid_Frame(QStringLiteral("Constraint_Frame"), QStringLiteral("拘束条件"), CsrtSet_Grid);
-    FrceMmnt_Frame = Make_Grid_Frame(QStringLiteral("FrceMmnt_Frame"), QStringLiteral("荷重・モーメント"), FMSet_Grid);
+    load_constraint_panel = new Load_Constraint_Panel(session.model, services, *Pre_Picture, this);
+    Constraint_Frame = load_constraint_panel->Constraint_Frame();
+    FrceMmnt_Frame = load_constraint_panel->FrceMmnt_Frame();
+    FMSet_Grid = load_constraint_panel->FMSet_Grid();
+    CsrtSet_Grid = load_constraint_panel->CsrtSet_Grid();
+    load_rows = load_constraint_panel->Load_Rows();
+    constraint_rows = load_constraint_panel->Constraint_Rows();
     row->addWidget(Mtrl_Frame, 1);
     row->addWidget(Constraint_Frame, 1);
     row->addWidget(FrceMmnt_Frame, 1);
 
-    load_rows = Set_Up_Grid(*FMSet_Grid, FMSet_Grid_Layout(), [this] { return Load_Rows(session.model); });
-    constraint_rows =
-        Set_Up_Grid(*CsrtSet_Grid, CsrtSet_Grid_Layout(), [this] { return Constraint_Rows(session.model); });
-
-    auto* splitter = new QSplitter(Qt::Vertical, frame);
-    auto* lower = new QWidget(splitter);
-    auto* lower_column = new QVBoxLayout(lower);
-    lower_column->setContentsMargins(0, 0, 0, 0);
-    lower_column->setSpacing(0);
-    lower_column->addWidget(MtrlFM_TabStrip);
-    lower_column->addWidget(panels, 1);
-    splitter->addWidget(Pre_Picture);
-    splitter->addWidget(lower);
-    splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(1, 3);
-    splitter->setSizes({400, 600});
-    splitter->setChildrenCollapsible(false);
-    column->addWidget(splitter);
+    column->setSpacing(0);
+    column->addWidget(MtrlFM_TabStrip);
+    column->addWidget(panels, 1);
     return frame;
 }
 

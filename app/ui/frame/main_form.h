@@ -12,11 +12,13 @@
 #include "results/run_command.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <array>
+#include <functional>
 
 class Property_Editor;
+class Load_Constraint_Panel;
+class Schematic_View;
 class Text_Table_Model;
 class Ui_Services;
 class QAction;
@@ -62,6 +64,9 @@ public:
 
     // Makes the control blink: five ticks of Timer1, 200 ms first, 40 ms shorter each.
     void Start_Blink(QWidget* target);
+    // The same for something drawn rather than a widget of its own (an icon of the
+    // schematic): how to read and set whether it shows.
+    void Start_Blink(std::function<bool()> shown, std::function<void(bool)> show);
     // Set when an entry dialog confirms a load or support; a running blink stops at the
     // next tick while it is off.
     void Set_Blinking_Switched_On(bool on) { blinking_switched_on = on; }
@@ -111,9 +116,10 @@ private:
     void Make_Menus();
     void Make_Toolbar();
     QWidget* Make_Beam_Fields();
+    void Make_Schematic(QWidget* parent);
+    void Connect_Schematic();
     QWidget* Make_Input_Frame();
     QWidget* Make_Result_Frame();
-    QGroupBox* Make_Grid_Frame(const QString& name, const QString& caption, QTableView*& grid);
 
     void Load_Settings();
     void Show_Settings();
@@ -121,6 +127,7 @@ private:
     void Reset_Window();
     void Read_Project_File(const QString& path, bool add_to_recent);
     void Clear_Pictures();
+    void Clear_Result_Pictures();
     void Show_Model();
     void Refresh_Grids();
     void Refresh_Post_Grid();
@@ -142,7 +149,8 @@ private:
     bool showing_model = false;
 
     // Blink state.
-    QPointer<QWidget> blink_target;
+    std::function<bool()> blink_shown = [] { return true; };
+    std::function<void(bool)> blink_show = [](bool) {};
     qint16 blink_ticks = 0;
     bool blinking_switched_on = false;
 
@@ -172,7 +180,8 @@ private:
 
     // Conditions side.
     QWidget* Input_Frame = nullptr;
-    QFrame* Pre_Picture = nullptr;
+    Schematic_View* Pre_Picture = nullptr;
+    Load_Constraint_Panel* load_constraint_panel = nullptr;
     QTabBar* MtrlFM_TabStrip = nullptr;
     QGroupBox* Mtrl_Frame = nullptr;
     Property_Editor* property_editor = nullptr;     // Mtrl_Frame and the material and section panels

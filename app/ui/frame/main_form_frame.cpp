@@ -2,6 +2,7 @@
 #include "ui/frame/main_form.h"
 
 #include "analysis/solver_run.h"
+#include "ui/schematic/schematic_view.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTabBar>
 #include <QTimer>
 
@@ -42,6 +44,7 @@ void Main_Form::InOut_TabStrip_Click()
         Set_Conditions_Enabled(true);
         Delete_Exchange_Files(program_dir);
     } else {
+        Pre_Picture->Hide_Selection();
         Input_Frame->hide();
         Result_Frame->show();
         Set_Conditions_Enabled(false);
@@ -58,7 +61,18 @@ void Main_Form::MtrlFM_TabStrip_Click()
 
 void Main_Form::Start_Blink(QWidget* target)
 {
-    blink_target = target;
+    const QPointer<QWidget> widget(target);
+    Start_Blink([widget] { return widget && widget->isVisible(); },
+                [widget](bool shown) {
+                    if (widget)
+                        widget->setVisible(shown);
+                });
+}
+
+void Main_Form::Start_Blink(std::function<bool()> shown, std::function<void(bool)> show)
+{
+    blink_shown = std::move(shown);
+    blink_show = std::move(show);
     blink_ticks = 0;
     Timer1->setInterval(200);
     Timer1->start();
@@ -68,13 +82,11 @@ void Main_Form::Timer1_Timer()
 {
     ++blink_ticks;
     Timer1->setInterval(Timer1->interval() - 40);
-    if (blink_target)
-        blink_target->setVisible(!blink_target->isVisible());
+    blink_show(!blink_shown());
     if (blink_ticks == 5 || !blinking_switched_on) {
         Timer1->stop();
         blinking_switched_on = false;
-        if (blink_target)
-            blink_target->setVisible(true);
+        blink_show(true);
     }
 }
 
@@ -85,5 +97,5 @@ void Main_Form::LenUnit_Timer_Timer()
     if (!units.contains(Length_UnitCombo->currentText()))
         return;
     LenUnit_Timer->stop();
-    Draw_Prop_Lines();
+    Pre_Picture->Relayout_Cond_Images();
 }

@@ -10,9 +10,12 @@
 #include "ui/common/text_table_model.h"
 #include "ui/common/ui_services.h"
 #include "ui/editing/property_editor.h"
+#include "ui/editing/load_constraint_panel.h"
+#include "ui/schematic/schematic_view.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -56,6 +59,7 @@ void Main_Form::Load_Settings()
 
 void Main_Form::Show_Settings()
 {
+    Pre_Picture->Set_Beam_Image(QDir(program_dir).filePath(QStringLiteral("img/") + settings.beam_image));
     Set_Back_Colour(*Pre_Picture, settings.input_background);
     Set_Back_Colour(*Jiju_Check, settings.input_background);
     Set_Back_Colour(*Stress_Disp_Picture, settings.result_background);
@@ -95,7 +99,13 @@ void Main_Form::Init_Grids()
 
 void Main_Form::Clear_Pictures()
 {
-    for (QFrame* picture : {Pre_Picture, BMD_Picture, SFD_Picture, Stress_Disp_Picture})
+    Pre_Picture->Clear_Picture();
+    Clear_Result_Pictures();
+}
+
+void Main_Form::Clear_Result_Pictures()
+{
+    for (QFrame* picture : {BMD_Picture, SFD_Picture, Stress_Disp_Picture})
         picture->update();
 }
 
@@ -103,6 +113,7 @@ void Main_Form::Reset_Window()
 {
     // A blink under way stops at its next tick, with its control shown.
     blinking_switched_on = false;
+    load_constraint_panel->Reset();
     Init_Grids();
     Clear_Pictures();
 }
@@ -145,6 +156,7 @@ void Main_Form::Read_Project_File(const QString& path, bool add_to_recent)
 
 void Main_Form::Save_Mn_Click()
 {
+    Pre_Picture->Hide_Selection();
     if (Save_Needs_Name(session)) {
         Save_As_Mn_Click();
         return;
@@ -189,6 +201,7 @@ void Main_Form::Show_Model()
     Jiju_Check_Click();
     showing_model = false;
     Refresh_Grids();
+    load_constraint_panel->Place_All();
     Draw_Prop_Lines();
 }
 
@@ -203,6 +216,8 @@ void Main_Form::Length_Text_Change()
     }
     if (!edit.laid_out)
         return;
+    Pre_Picture->Set_Scale_Labels(edit.mid_label, edit.end_label);
+    Pre_Picture->Relayout_Cond_Images();
     if (!showing_model)
         property_editor->Refresh_Ranges();
     Show_Element_Length();
@@ -234,6 +249,7 @@ void Main_Form::Sep_Fig_Combo_Change()
 void Main_Form::Jiju_Check_Click()
 {
     session.model.self_weight = Jiju_Check->isChecked();
+    Pre_Picture->Set_Gravity_Shown(session.model.self_weight);
     Set_Calc_Required();
 }
 
@@ -244,5 +260,5 @@ void Main_Form::Show_Element_Length()
 
 void Main_Form::Draw_Prop_Lines()
 {
-    Pre_Picture->update();
+    Pre_Picture->Draw_Prop_Lines();
 }

@@ -1,0 +1,292 @@
+// Loads and supports entered through the dialogs, the table buttons, the menus and the
+// grid double-clicks, and the icons each change places on the schematic.
+#include "schematic_fixture.h"
+
+#include "ui/common/twips.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+const QString Limit_Message =
+    QStringLiteral("message: エラー(要素が1種類当たり64個を超えた場合にこのエラーが発生する可能性があります。)");
+
+BeamModel With_Loads(QVector<LoadRecord> loads, QVector<ConstraintRecord> constraints = {})
+{
+    BeamModel model = Beam_Of(QStringLiteral("300"), QStringLiteral("mm"));
+    model.loads = std::move(loads);
+    model.constraints = std::move(constraints);
+    return model;
+}
+
+QStringList Items(const QComboBox& combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i)
+        items << combo.itemText(i);
+    return items;
+}
+
+} // namespace
+
+using Load_Entry_Test = Schematic_Fixture;
+
+TEST_F(Load_Entry_Test, AForceAddedThroughTheButtonIsWrittenPlacedAndBlinks)
+{
+    Main_Form& main_form = Loaded_Form();
+    Press(main_form, "Add_FM_Command");
+    QDialog* dialog = Dialog("ForceInput_Form");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("荷重・モーメント入力"));
+    EXPECT_EQ(Child<QLabel>(*dialog, "Sel_Label")->text(), QStringLiteral("選択：集中荷重(+)"));
+    EXPECT_EQ(Text(*dialog, "Locate1_Text"), QStringLiteral("0"));
+    EXPECT_FALSE(Child<QLineEdit>(*dialog, "Locate2_Text")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(*dialog, "DeleteCommand")->isEnabled());
+    EXPECT_TRUE(Child<QRadioButton>(*dialog, "Option1")->isChecked());
+    EXPECT_EQ(Items(*Child<QComboBox>(*dialog, "Val_UnitCombo")), (QStringList{"N", "kg", "ton", "lb"}));
+    EXPECT_EQ(Child<QLineEdit>(*dialog, "Val_Text")->toolTip(), QStringLiteral("ダブルクリックで数式入力"));
+
+    Type(*dialog, "Locate1_Text", "150");
+    Type(*dialog, "Val_Text", "100");
+    Choose(*dialog, "Val_UnitCombo", "kg");
+    Press(*dialog, "OKCommand");
+
+    EXPECT_FALSE(Dialog("ForceInput_Form"));
+    EXPECT_EQ(Rows(Grid("FMSet_Grid")), (Cells{{"集中荷重(+)", "LFT,150,mm", "100,kg"}, {"", "", ""}}));
+    EXPECT_EQ(Picture().Slots().Slot_Text(Cond_Kind::Force_Plus, 1), QStringLiteral("True;集中荷重(+);LFT,150,mm;100,kg"));
+    EXPECT_DOUBLE_EQ(Icon_X(Cond_Kind::Force_Plus, 1), 50);
+    EXPECT_EQ(Child<QTabBar>(main_form, "MtrlFM_TabStrip")->currentIndex(), 1);
+    EXPECT_TRUE(Calc_Required_Shown());
+    EXPECT_FALSE(Picture().Selection());
+    EXPECT_TRUE(ui.Calls().isEmpty());
+
+    // The new icon blinks: hidden on the first tick, shown when the blink ends.
+    EXPECT_TRUE(Child<QTimer>(main_form, "Timer1")->isActive());
+    main_form.Timer1_Timer();
+    EXPECT_FALSE(Picture().Icon_Shown({Cond_Kind::Force_Plus, 1}));
+    for (int tick = 0; tick < 4; ++tick)
+        main_form.Timer1_Timer();
+    EXPECT_TRUE(Picture().Icon_Shown({Cond_Kind::Force_Plus, 1}));
+    EXPECT_FALSE(Child<QTimer>(main_form, "Timer1")->isActive());
+}
+
+TEST_F(Load_Entry_Test, AZeroLoadIsRefusedWhileCancelAndEscapeLeaveEverythingAsItWas)
+{
+    Main_Form& main_form = Loaded_Form();
+    Child<QAction>(main_form, "Add_FM_Mn")->trigger();
+    QDialog* dialog = Dialog("ForceInput_Form");
+    ASSERT_TRUE(dialog);
+    for (const char* value : {"0", ""}) {
+        Type(*dialog, "Val_Text", QString::fromLatin1(value));
+        Press(*dialog, "OKCommand");
+        EXPECT_EQ(ui.Take_Calls(), QStringList{"message: 荷重ゼロは入力できません。"});
+        EXPECT_EQ(Dialog("ForceInput_Form"), dialog);
+    }
+    Type(*dialog, "Val_Text", "5");
+    Press(*dialog, "CancelCommand");
+    EXPECT_FALSE(Dialog("ForceInput_Form"));
+
+    Child<QAction>(main_form, "Add_CST_Mn")->trigger();
+    dialog = Dialog("ConstraintInput_Form");
+    ASSERT_TRUE(dialog);
+    QTest::keyClick(Child<QTabBar>(*dialog, "TabStrip1"), Qt::Key_Escape);
+    EXPECT_FALSE(Dialog("ConstraintInput_Form"));
+
+    EXPECT_EQ(Rows(Grid("FMSet_Grid")), (Cells{{"", "", ""}}));
+    EXPECT_EQ(Rows(Grid("CsrtSet_Grid")), (Cells{{"", ""}}));
+    EXPECT_TRUE(Picture().Slots().Stacking().isEmpty());
+}
+
+TEST_F(Load_Entry_Test, EditingADistributedLoadShowsItAndAnotherKindResetsTheValueUnits)
+{
+    Form_With(With_Loads({{"分布荷重(-)", "RHT,0,10,cm", "2,N/mm"}}));
+    EXPECT_DOUBLE_EQ(Picture().Slots().Icon({Cond_Kind::Press_Minus, 1})->rect.width, 100.0 / 3);
+    Double_Click_Row(Grid("FMSet_Grid"), 1);
+    QDialog* dialog = Dialog("ForceInput_Form");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(Child<QLabel>(*dialog, "Sel_Label")->text(), QStringLiteral("選択：分布荷重(-)"));
+    EXPECT_TRUE(Child<QRadioButton>(*dialog, "Option2")->isChecked());
+    EXPECT_EQ(Text(*dialog, "Locate1_Text"), QStringLiteral("0"));
+    EXPECT_EQ(Text(*dialog, "Locate2_Text"), QStringLiteral("10"));
+    EXPECT_TRUE(Child<QLineEdit>(*dialog, "Locate2_Text")->isEnabled());
+    EXPECT_EQ(Child<QComboBox>(*dialog, "Locate_UnitCombo")->currentText(), QStringLiteral("cm"));
+    EXPECT_EQ(Text(*dialog, "Val_Text"), QStringLiteral("2"));
+    EXPECT_EQ(Child<QComboBox>(*dialog, "Val_UnitCombo")->currentText(), QStringLiteral("N/mm"));
+    EXPECT_TRUE(Child<QPushButton>(*dialog, "DeleteCommand")->isEnabled());
+
+    Select_Tab(*dialog, 0);
+    EXPECT_FALSE(Child<QLineEdit>(*dialog, "Locate2_Text")->isEnabled());
+    EXPECT_EQ(Child<QComboBox>(*dialog, "Val_UnitCombo")->currentText(), QStringLiteral("N"));
+    Press(*dialog, "OKCommand");
+
+    EXPECT_EQ(Rows(Grid("FMSet_Grid")), (Cells{{"集中荷重(+)", "RHT,0,cm", "2,N"}, {"", "", ""}}));
+    EXPECT_FALSE(Picture().Slots().Is_Used(Cond_Kind::Press_Minus, 1));
+    EXPECT_DOUBLE_EQ(Icon_X(Cond_Kind::Force_Plus, 1), 100);
+    EXPECT_EQ(Picture().Slots().Stacking().size(), 1);
+}
+
+TEST_F(Load_Entry_Test, OpeningARecordKeepsItsTextsAsTheyStand)
+{
+    // An exponent, as a project file may hold it: the character filter is for typing and
+    // would turn 1E+02 into 102.
+    Form_With(With_Loads({{"モーメント(+)", "LFT,1E+02,mm", "2.5E-07,N-m"}}));
+    Double_Click_Row(Grid("FMSet_Grid"), 1);
+    QDialog* dialog = Dialog("ForceInput_Form");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(Text(*dialog, "Locate1_Text"), QStringLiteral("1E+02"));
+    EXPECT_EQ(Text(*dialog, "Val_Text"), QStringLiteral("0.00000025"));
+    EXPECT_TRUE(ui.Calls().isEmpty());
+    Press(*dialog, "OKCommand");
+    EXPECT_EQ(Rows(Grid("FMSet_Grid"))[0], (QStringList{"モーメント(+)", "LFT,1E+02,mm", "0.00000025,N-m"}));
+    EXPECT_DOUBLE_EQ(Icon_X(Cond_Kind::Moment_Plus, 1), 100.0 / 3);
+}
+
+TEST_F(Load_Entry_Test, AUserDefinedSupportGrowsTheDialogAndIsStoredWithItsFlags)
+{
+    Main_Form& main_form = Loaded_Form();
+    Press(main_form, "Add_CST_Command");
+    QDialog* dialog = Dialog("ConstraintInput_Form");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("拘束条件入力"));
+    auto* user_frame = Child<QGroupBox>(*dialog, "User_Frame");
+    auto* ok = Child<QPushButton>(*dialog, "OKCommand");
+    EXPECT_FALSE(user_frame->isVisible());
+    EXPECT_EQ(dialog->height(), Twips_To_Pixels_Y(3645, *dialog));
+    EXPECT_EQ(ok->mapTo(dialog, QPoint()).y(), Twips_To_Pixels_Y(2700, *dialog));
+
+    Select_Tab(*dialog, 3);
+    EXPECT_EQ(Child<QLabel>(*dialog, "Sel_Label")->text(), QStringLiteral("選択：ユーザ定義"));
+    EXPECT_TRUE(user_frame->isVisible());
+    EXPECT_EQ(dialog->height(), Twips_To_Pixels_Y(5130, *dialog));
+    EXPECT_EQ(ok->mapTo(dialog, QPoint()).y(), Twips_To_Pixels_Y(4200, *dialog));
+    EXPECT_EQ(Child<QCheckBox>(*dialog, "Rotate_Check")->text(), QStringLiteral("回転拘束"));
+
+    Child<QRadioButton>(*dialog, "Option2")->setChecked(true);
+    Child<QCheckBox>(*dialog, "Ty_Check")->setChecked(true);
+    Child<QCheckBox>(*dialog, "Rotate_Check")->setChecked(true);
+    Press(*dialog, "OKCommand");
+    EXPECT_EQ(Rows(Grid("CsrtSet_Grid")), (Cells{{"ユーザ定義", "RHT,0,mm,-,Ty,Rt"}, {"", ""}}));
+    EXPECT_EQ(Picture().Slots().Icon({Cond_Kind::User, 1})->tip, QStringLiteral("ユーザ定義;RHT,0,mm,-,Ty,Rt"));
+
+    // Opened again, the flags come back; another kind shrinks the dialog.
+    Double_Click_Row(Grid("CsrtSet_Grid"), 1);
+    dialog = Dialog("ConstraintInput_Form");
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(Child<QCheckBox>(*dialog, "Tx_Check")->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(*dialog, "Ty_Check")->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(*dialog, "Rotate_Check")->isChecked());
+    Select_Tab(*dialog, 1);
+    EXPECT_EQ(dialog->height(), Twips_To_Pixels_Y(3645, *dialog));
+    Press(*dialog, "OKCommand");
+    EXPECT_EQ(Rows(Grid("CsrtSet_Grid")), (Cells{{"ローラー支持", "RHT,0,mm"}, {"", ""}}));
+}
+
+TEST_F(Load_Entry_Test, The65thEntryOfAKindIsTakenBackAndAnEditIntoAFullKindIsRefused)
+{
+    QVector<LoadRecord> loads;
+    for (int i = 0; i < 64; ++i)
+        loads.append({"集中荷重(+)", QStringLiteral("LFT,%1,mm").arg(i), "1,N"});
+    loads.append({"集中荷重(-)", "LFT,10,mm", "1,N"});
+    Main_Form& main_form = Form_With(With_Loads(loads));
+    EXPECT_TRUE(Picture().Slots().Is_Used(Cond_Kind::Force_Plus, 64));
+
+    Press(main_form, "Add_FM_Command");
+    QDialog* dialog = Dialog("ForceInput_Form");
+    ASSERT_TRUE(dialog);
+    Type(*dialog, "Val_Text", "1");
+    Press(*dialog, "OKCommand");
+    EXPECT_EQ(ui.Take_Calls(), QStringList{Limit_Message});
+    EXPECT_FALSE(Dialog("ForceInput_Form"));
+    const Cells rows = Rows(Grid("FMSet_Grid"));
+    EXPECT_EQ(rows.size(), 66);
+    EXPECT_EQ(rows.last(), (QStringList{"", "", ""}));
+    EXPECT_EQ(Picture().Slots().Stacking().size(), 65);
+
+    // The "-" force may not become a 65th "+" force: it stays as it was, and so does its icon.
+    Double_Click_Row(Grid("FMSet_Grid"), 65);
+    dialog = Dialog("ForceInput_Form");
+    ASSERT_TRUE(dialog);
+    Select_Tab(*dialog, 0);
+    Press(*dialog, "OKCommand");
+    EXPECT_EQ(ui.Take_Calls(), QStringList{Limit_Message});
+    EXPECT_EQ(Dialog("ForceInput_Form"), dialog);
+    Press(*dialog, "CancelCommand");
+    EXPECT_EQ(Rows(Grid("FMSet_Grid"))[64], (QStringList{"集中荷重(-)", "LFT,10,mm", "1,N"}));
+    EXPECT_TRUE(Picture().Slots().Is_Used(Cond_Kind::Force_Minus, 1));
+}
+
+TEST_F(Load_Entry_Test, DeletingAsksInTheTableAndAtOnceInTheDialog)
+{
+    Main_Form& main_form = Form_With(With_Loads({{"集中荷重(+)", "LFT,150,mm", "100,kg"}, {"モーメント(-)", "LFT,0,mm", "5,N-m"}},
+                                                {{"単純支持", "LFT,0,mm"}}));
+    // No row chosen yet: Edit says so, Delete does nothing.
+    Press(main_form, "Edit_FM_Command");
+    Press(main_form, "Del_FM_Command");
+    EXPECT_EQ(ui.Take_Calls(), QStringList{"message: 行を選択していからボタンを押して下さい。"});
+
+    Click_Row(Grid("FMSet_Grid"), 1);
+    Press(main_form, "Del_FM_Command");
+    EXPECT_EQ(ui.Take_Calls(), QStringList{"question [Notice!]: 集中荷重(+)  LFT,150,mm  100,kgを削除しますか？"});
+    EXPECT_EQ(Rows(Grid("FMSet_Grid")).size(), 3);
+
+    ui.Answer_Yes_No(true);
+    Child<QAction>(main_form, "Del_FM_Mn")->trigger();
+    EXPECT_EQ(Rows(Grid("FMSet_Grid")), (Cells{{"モーメント(-)", "LFT,0,mm", "5,N-m"}, {"", "", ""}}));
+    EXPECT_FALSE(Picture().Slots().Is_Used(Cond_Kind::Force_Plus, 1));
+    EXPECT_TRUE(Calc_Required_Shown());
+
+    // The blank row: Edit and Delete do nothing.
+    ui.Take_Calls();
+    Click_Row(Grid("FMSet_Grid"), 2);
+    Press(main_form, "Edit_FM_Command");
+    Press(main_form, "Del_FM_Command");
+    EXPECT_TRUE(ui.Calls().isEmpty());
+    EXPECT_FALSE(Dialog("ForceInput_Form"));
+
+    Click_Row(Grid("CsrtSet_Grid"), 1);
+    Press(main_form, "Del_CST_Command");
+    EXPECT_EQ(ui.Take_Calls(), QStringList{"question [Notice!]: 単純支持  LFT,0,mmを削除しますか？"});
+
+    // Delete in the dialog asks nothing.
+    Click_Row(Grid("CsrtSet_Grid"), 1);
+    Press(main_form, "Edit_CST_Command");
+    QDialog* dialog = Dialog("ConstraintInput_Form");
+    ASSERT_TRUE(dialog);
+    Press(*dialog, "DeleteCommand");
+    EXPECT_FALSE(Dialog("ConstraintInput_Form"));
+    EXPECT_TRUE(ui.Calls().isEmpty());
+    EXPECT_EQ(Rows(Grid("CsrtSet_Grid")), (Cells{{"", ""}}));
+    EXPECT_TRUE(Picture().Slots().Stacking().size() == 1);
+}
+
+TEST_F(Load_Entry_Test, TheSelectionFrameFollowsTheGrids)
+{
+    Main_Form& main_form = Form_With(With_Loads({{"集中荷重(-)", "LFT,75,mm", "1,N"}}, {{"完全拘束", "RHT,0,mm"}}));
+    const Cond_Icon* force = Picture().Slots().Icon({Cond_Kind::Force_Minus, 1});
+    ASSERT_TRUE(force);
+
+    Click_Row(Grid("FMSet_Grid"), 1);
+    EXPECT_EQ(Picture().Selection(), Selection_Frame_Of(force->rect));
+    // The blank row has no icon.
+    QTest::keyClick(&Grid("FMSet_Grid"), Qt::Key_Down);
+    EXPECT_FALSE(Picture().Selection());
+
+    Click_Row(Grid("CsrtSet_Grid"), 1);
+    EXPECT_EQ(Picture().Selection(), Selection_Frame_Of(Picture().Slots().Icon({Cond_Kind::Fixed, 1})->rect));
+    // The grid losing the focus hides it, and so does the results side.
+    Child<QLineEdit>(main_form, "Length_Text")->setFocus();
+    EXPECT_FALSE(Picture().Selection());
+    Click_Row(Grid("CsrtSet_Grid"), 1);
+    Child<QTabBar>(main_form, "InOut_TabStrip")->setCurrentIndex(1);
+    EXPECT_FALSE(Picture().Selection());
+    // So does a new project.
+    Child<QTabBar>(main_form, "InOut_TabStrip")->setCurrentIndex(0);
+    Click_Row(Grid("FMSet_Grid"), 1);
+    ASSERT_TRUE(Picture().Selection());
+    Child<QAction>(main_form, "New_File_Mn")->trigger();
+    EXPECT_FALSE(Picture().Selection());
+}
