@@ -96,6 +96,7 @@ Text_Lines_Result Read_Text_Lines(const QString& path, qint64 max_bytes)
         result.error = too_large;
         return result;
     }
+    result.last_line_ended = bytes.isEmpty() || bytes.endsWith('\n');
     QStringList lines = Decode_Cp932(bytes).split(u'\n');
     // The last piece is what follows the final line end: nothing for a complete file.
     if (lines.last().isEmpty()) lines.removeLast();
@@ -129,14 +130,25 @@ QString Write_Text_Lines(const QString& path, const QStringList& lines)
         }
         return QStringLiteral("Cannot write \"%1\": its text does not convert to code page 932").arg(path);
     }
+    return Write_File_Bytes(path, bytes);
+}
+
+QString Write_File_Bytes(const QString& path, const QByteArray& bytes)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    // QSaveFile buffers what is written and writes it out inside commit(), which renames
+    // the temporary file over the old one even when that last write failed (Qt 6.4).
+    // Flushing first makes a full disk show while the old file is still in place.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         const QString message = QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
         file.cancelWriting();
         return message;
+    }
+    if (!file.commit()) {
+        return QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
     }
     return {};
 }
