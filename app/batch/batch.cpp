@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "analysis/solver_run.h"
+#include "drawing/beam_picture.h"
 #include "model/project_file.h"
 #include "model/text_file.h"
 #include "model/settings_file.h"
@@ -140,7 +141,8 @@ int Batch_Main(const QStringList& arguments, const QString& program_dir, QTextSt
             solver_failure = Solver_Failure_Text(solver_end, result_path);
     };
     Run_Results results;
-    const Run_Outcome outcome = Run_Command(model, private_dir.path(), Read_Settings(program_dir), results, hooks);
+    const Settings settings = Read_Settings(program_dir, Settings{}, Beam_Picture_Loads);
+    const Run_Outcome outcome = Run_Command(model, private_dir.path(), settings, results, hooks);
     for (const QString& message : outcome.log.messages)
         err << message << '\n';
     if (outcome.end == Run_End::Data_Failed)

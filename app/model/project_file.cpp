@@ -533,32 +533,43 @@ QString Reset_To_Default(const QString& program_dir, BeamModel& model)
     return {};
 }
 
+bool Has_Unsaved_Changes(const Project_Session& session)
+{
+    return !(session.model == session.saved_model);
+}
+
 QStringList Reset_New(Project_Session& session, const QString& program_dir)
 {
     QStringList messages;
     if (const QString message = Reset_To_Default(program_dir, session.model); !message.isEmpty())
         messages << message;
     session.current_path.clear();
+    session.saved_model = session.model;
     return messages;
 }
 
-QStringList Open_Project(Project_Session& session, const QString& program_dir, const QString& path,
-                         bool add_to_recent)
+Open_Outcome Open_Project(Project_Session& session, const QString& program_dir, const QString& path,
+                          bool add_to_recent)
 {
-    session.current_path = path;
-    if (path.isEmpty())
-        return {};
-    QStringList messages;
-    if (const QString message = Reset_To_Default(program_dir, session.model); !message.isEmpty())
-        messages << message;
-    if (const QString message = Read_Project(path, session.model); !message.isEmpty()) {
-        messages << message;
+    Open_Outcome outcome;
+    if (path.isEmpty()) {
         session.current_path.clear();
-        return messages;
+        return outcome;
     }
+    BeamModel opened;
+    if (const QString message = Reset_To_Default(program_dir, opened); !message.isEmpty())
+        outcome.messages << message;
+    if (const QString message = Read_Project(path, opened); !message.isEmpty()) {
+        outcome.messages << message;
+        return outcome;
+    }
+    session.model = opened;
+    session.saved_model = std::move(opened);
+    session.current_path = path;
+    outcome.opened = true;
     if (add_to_recent)
         Add_Recent(program_dir, path);
-    return messages;
+    return outcome;
 }
 
 bool Save_Needs_Name(const Project_Session& session)
@@ -566,11 +577,14 @@ bool Save_Needs_Name(const Project_Session& session)
     return session.current_path.isEmpty();
 }
 
-QString Save_Project(const Project_Session& session)
+QString Save_Project(Project_Session& session)
 {
     if (Save_Needs_Name(session))
         return Save_Failed + QStringLiteral("no file name has been chosen");
-    return File_Save(session.current_path, session.model);
+    const QString error = File_Save(session.current_path, session.model);
+    if (error.isEmpty())
+        session.saved_model = session.model;
+    return error;
 }
 
 QString Save_Project_As(Project_Session& session, const QString& program_dir, const QString& path)
@@ -582,6 +596,7 @@ QString Save_Project_As(Project_Session& session, const QString& program_dir, co
     if (!error.isEmpty())
         return error;
     session.current_path = path;
+    session.saved_model = session.model;
     Add_Recent(program_dir, path);
     return {};
 }

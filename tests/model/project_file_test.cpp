@@ -253,22 +253,29 @@ TEST_F(Project_File, Current_Path_Follows_Open_Save_As_And_New)
     EXPECT_EQ(session.model, Default_Beam_Model());
     EXPECT_TRUE(Save_Needs_Name(session));
 
-    EXPECT_TRUE(Open_Project(session, program, Golden_File).isEmpty());
+    const Open_Outcome opened = Open_Project(session, program, Golden_File);
+    EXPECT_TRUE(opened.opened);
+    EXPECT_TRUE(opened.messages.isEmpty());
     EXPECT_EQ(session.model, Golden_Model());
     EXPECT_EQ(session.current_path, Golden_File);
     EXPECT_EQ(recent(), QStringList{Golden_File});
 
-    // A file that cannot be read leaves the default data and nothing Save could overwrite.
+    // A file that cannot be read changes nothing: the model on screen, the path Save
+    // writes to and the recent files stay as they were.
     const QString bad = Path(QStringLiteral("bad.kvx"));
     Put_File(bad, "not a project");
-    EXPECT_EQ(Open_Project(session, program, bad).size(), 1);
-    EXPECT_EQ(session.model, Default_Beam_Model());
-    EXPECT_TRUE(Save_Needs_Name(session));
+    session.model.element_count = QStringLiteral("333");
+    const BeamModel edited = session.model;
+    const Open_Outcome refused = Open_Project(session, program, bad);
+    EXPECT_FALSE(refused.opened);
+    EXPECT_EQ(refused.messages.size(), 1);
+    EXPECT_EQ(session.model, edited);
+    EXPECT_EQ(session.current_path, Golden_File);
     EXPECT_EQ(recent(), QStringList{Golden_File});
 
     // Opening from the recent list does not add to it; a cancelled chooser keeps the model.
-    EXPECT_TRUE(Open_Project(session, program, Golden_File, false).isEmpty());
-    EXPECT_TRUE(Open_Project(session, program, QString()).isEmpty());
+    EXPECT_TRUE(Open_Project(session, program, Golden_File, false).opened);
+    EXPECT_FALSE(Open_Project(session, program, QString()).opened);
     EXPECT_EQ(session.model, Golden_Model());
     EXPECT_TRUE(Save_Needs_Name(session));
 
@@ -287,6 +294,38 @@ TEST_F(Project_File, Current_Path_Follows_Open_Save_As_And_New)
     EXPECT_TRUE(Reset_New(session, program).isEmpty());
     EXPECT_TRUE(Save_Needs_Name(session));
     EXPECT_FALSE(Save_Project(session).isEmpty());
+}
+
+// Changed means unlike the model of the last New, Open or successful Save.
+TEST_F(Project_File, Unsaved_Changes_Are_Told_Against_The_Last_New_Open_Or_Save)
+{
+    const QString program = Path(QStringLiteral("program"));
+    QDir().mkpath(program);
+    ASSERT_TRUE(QFile::copy(TRABEX_SOURCE_DIR "/data/Dflt_Data.kvxd", program + QStringLiteral("/Dflt_Data.kvxd")));
+    Project_Session session;
+    EXPECT_FALSE(Has_Unsaved_Changes(session));
+    Reset_New(session, program);
+    EXPECT_FALSE(Has_Unsaved_Changes(session));
+    session.model.loads.append({Load_Kind_Text(LoadKind::Force_Plus), QStringLiteral("LFT,1,mm"), QStringLiteral("1,N")});
+    EXPECT_TRUE(Has_Unsaved_Changes(session));
+    session.model.loads.clear();
+    EXPECT_FALSE(Has_Unsaved_Changes(session));  // an edit undone is no change
+
+    session.model.self_weight = !session.model.self_weight;
+    EXPECT_FALSE(Save_Project_As(session, program, Path(QStringLiteral("none/x.kvx"))).isEmpty());
+    EXPECT_TRUE(Has_Unsaved_Changes(session));   // a failed save saved nothing
+    EXPECT_EQ(Save_Project_As(session, program, Path(QStringLiteral("a.kvx"))), QString());
+    EXPECT_FALSE(Has_Unsaved_Changes(session));
+
+    session.model.length = QStringLiteral("500");
+    Put_File(Path(QStringLiteral("bad.kvx")), "not a project");
+    Open_Project(session, program, Path(QStringLiteral("bad.kvx")));
+    EXPECT_TRUE(Has_Unsaved_Changes(session));
+    EXPECT_EQ(Save_Project(session), QString());
+    EXPECT_FALSE(Has_Unsaved_Changes(session));
+    session.model.length = QStringLiteral("600");
+    Open_Project(session, program, Golden_File);
+    EXPECT_FALSE(Has_Unsaved_Changes(session));
 }
 
 TEST_F(Project_File, Missing_Default_Data_Falls_Back_To_The_Built_In_Defaults)
