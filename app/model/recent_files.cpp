@@ -61,6 +61,10 @@ std::optional<QStringList> Read_List(const QString& program_dir)
 // rename, so a failure at any step leaves the old list as it was.
 bool Replace_List(const QString& program_dir, const QString& work_name, const QStringList& lines)
 {
+    // The rename would replace a list the user made read-only, as no other writer does.
+    const QFileInfo list(List_Path(program_dir));
+    if (list.exists() && !list.isWritable())
+        return false;
     const QString work_path = QDir(program_dir).filePath(work_name);
     if (!Write_Text_Lines(work_path, lines).isEmpty()) {
         QFile::remove(work_path);

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include "../common/full_disk.h"
+#include "../common/write_failures.h"
 #include "../common/test_files.h"
 #include "analysis/solver_run.h"
 #include "batch/batch.h"
@@ -112,7 +112,7 @@ TEST(Batch_Solver_Failures, No_Room_For_The_Private_Folder_Is_Not_A_Missing_Solv
 
 TEST(Batch_Solver_Failures, A_Copy_That_Does_Not_Fit_Keeps_The_Old_One)
 {
-    const Full_Tmpfs disk;
+    const Small_Tmpfs disk;
     if (!disk.Mounted())
         GTEST_SKIP() << "mounting a tmpfs needs root";
     const QString old_copy = disk.File(QStringLiteral("in.dat"));

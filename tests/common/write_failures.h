@@ -1,10 +1,11 @@
-// Two ways to make file writes fail as on a full disk, for the tests of every writer.
+// Folders and limits that make file writes fail, for the tests of every writer.
 //
-// Full_Tmpfs is the real thing: a 64 KiB memory file system filled to its last block.
-// Mounting needs root (CI runs the tests as root); elsewhere it reports that it cannot
-// mount and the test skips. File_Size_Limit works for anyone: it lowers the process's
-// file size limit, so the kernel refuses every write past a few bytes (EFBIG) exactly
-// where a full disk would refuse it (ENOSPC), also inside a library's buffered writes.
+// Small_Tmpfs is a 64 KiB memory file system that can be filled to its last block or
+// made read-only. Mounting needs root (CI runs the tests as root); elsewhere it reports
+// that it cannot mount and the test skips or takes another way. File_Size_Limit works
+// for anyone: it lowers the process's file size limit, so the kernel refuses every write
+// past a few bytes (EFBIG) exactly where a full disk would refuse it (ENOSPC), also
+// inside a library's buffered writes.
 #pragma once
 
 #include <QByteArray>
@@ -17,22 +18,22 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 
-class Full_Tmpfs {
+class Small_Tmpfs {
 public:
-    Full_Tmpfs()
+    Small_Tmpfs()
     {
         if (dir_.isValid() && ::geteuid() == 0)
             mounted_ = ::mount("trabex-full-disk", Encoded(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") == 0;
     }
     // Unmounted even when the test failed; a lazy unmount cannot be refused by a file
     // that is still open.
-    ~Full_Tmpfs()
+    ~Small_Tmpfs()
     {
         if (mounted_)
             ::umount2(Encoded(), MNT_DETACH);
     }
-    Full_Tmpfs(const Full_Tmpfs&) = delete;
-    Full_Tmpfs& operator=(const Full_Tmpfs&) = delete;
+    Small_Tmpfs(const Small_Tmpfs&) = delete;
+    Small_Tmpfs& operator=(const Small_Tmpfs&) = delete;
 
     bool Mounted() const { return mounted_; }
     QString Path() const { return dir_.path(); }
@@ -51,6 +52,13 @@ public:
         while (filler.write("x", 1) == 1) {
         }
         return true;
+    }
+
+    // From now on nothing in it can be created, changed, renamed or removed (not even by
+    // root, whom file permissions do not stop).
+    bool Make_Read_Only()
+    {
+        return ::mount(nullptr, Encoded(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
     }
 
 private:
