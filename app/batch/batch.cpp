@@ -69,7 +69,7 @@ QString Keep_Copy(const QString& from, const QString& to)
         return {};
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
-        return QStringLiteral("Cannot read \"%1\": %2").arg(from, source.errorString());
+        return QStringLiteral("「%1」を読み込めません。(%2)").arg(from, source.errorString());
     return Write_File_Bytes(to, source.readAll());
 }
 

@@ -23,6 +23,9 @@ struct Text_Lines_Result {
     // Whether the file is empty or ends with a line end: a writer that ends every line
     // leaves a last line without one only when it was cut off.
     bool last_line_ended = true;
+    // Whether the bytes are valid UTF-8 with characters beyond ASCII: most likely a file
+    // saved in UTF-8, whose text decodes to nonsense or substitutes in code page 932.
+    bool looks_like_utf8 = false;
 };
 
 // Reads and decodes a whole file, split at CR LF or LF; a final line end adds no empty

@@ -41,7 +41,7 @@ BeamModel Golden_Model()
     model.self_weight = true;
     model.ranges = {{QStringLiteral("0"), QStringLiteral("450"), QStringLiteral("MAT1"), QStringLiteral("SCT1")},
                     {QStringLiteral("100"), QStringLiteral("200.5"), QStringLiteral("MAT2"), QStringLiteral("SCT2")},
-                    {}};
+                    {QString(), QString(), Material_Prefix, Section_Prefix}};  // no material, no section
     model.materials = {Default_Material(),
                        {QStringLiteral("アルミ A5052-H34"), QStringLiteral("70.6"), QStringLiteral("GPa"), QString(),
                         QStringLiteral("MPa"), QString(), QStringLiteral("psi"), QStringLiteral("2.68"),
@@ -84,10 +84,15 @@ TEST_F(Project_File, Saved_Model_Equals_The_Golden_File_Byte_For_Byte_And_Reads_
     EXPECT_EQ(read, Golden_Model());
 }
 
-TEST_F(Project_File, Empty_References_Are_Written_As_A_Lone_Comma_And_Blank_Grid_Rows_Never)
+TEST_F(Project_File, Empty_References_Are_Written_As_A_Lone_Comma_And_Read_As_MAT_And_SCT_And_Blank_Grid_Rows_Never)
 {
     const QStringList lines = Golden_Lines();
     EXPECT_EQ(lines.at(lines.indexOf(QStringLiteral("Prop.No.           :3")) + 2), QStringLiteral(" Material/SectProp :,"));
+    // A range whose references were never set writes the same line and reads back as
+    // the golden model's third range.
+    BeamModel unset = Golden_Model();
+    unset.ranges[2] = {};
+    EXPECT_EQ(Project_Lines(unset, Golden_Stamp()), lines);
     EXPECT_EQ(lines.indexOf(QStringLiteral("<Load End>")) - lines.indexOf(QStringLiteral("<Load>")), 4);
     EXPECT_EQ(lines.last(), QStringLiteral("<Constraint End>"));
 }
@@ -143,10 +148,7 @@ TEST_F(Project_File, Malformed_File_Leaves_The_Model_Unchanged_And_Says_Where)
         seventy_loads << QStringLiteral("集中荷重(-);LFT,%1,mm;1,N").arg(i);
     const Case cases[] = {
         {"no header", 1, {QStringLiteral("<<Trabex>>")}, 1},
-        {"length is text", 4, {QStringLiteral("Beam Length        :long,cm")}, 4},
-        {"length not above 0", 4, {QStringLiteral("Beam Length        :-3,cm")}, 4},
         {"length without unit", 4, {QStringLiteral("Beam Length        :450")}, 4},
-        {"element count is text", 5, {QStringLiteral("Minimum Step       :many")}, 5},
         {"self weight 2", 6, {QStringLiteral("Cnsdr. OwnWeight   :2")}, 6},
         {"range number skips", 13, {QStringLiteral("Prop.No.           :3")}, 13},
         {"range number is text", 13, {QStringLiteral("Prop.No.           :two")}, 13},
@@ -184,10 +186,60 @@ TEST_F(Project_File, Malformed_File_Leaves_The_Model_Unchanged_And_Says_Where)
         EXPECT_EQ(model, Default_Beam_Model()) << c.what;
         EXPECT_TRUE(message.contains(path)) << c.what << ": " << message.toStdString();
         if (c.blamed_line > 0) {
-            EXPECT_TRUE(message.contains(QStringLiteral("line %1:").arg(c.blamed_line)))
+            EXPECT_TRUE(message.contains(QStringLiteral("%1 の %2 行目：").arg(path).arg(c.blamed_line)))
                 << c.what << ": " << message.toStdString();
         }
     }
+}
+
+// The length field and the element count keep whatever was typed, and Save writes it as
+// it stands; Open reads those fields by the leading-number rule and leaves the judgement
+// to the checks of the run command.
+TEST_F(Project_File, Whatever_Save_Writes_Open_Reads)
+{
+    struct Case {
+        const char* length;
+        const char* count;
+        const char* read_length;    // after the field's own handling
+        const char* read_count;
+    };
+    const Case cases[] = {
+        {"1.2.3", "", "1.2", "0"},   {"", "many", "1", "0"},       {"-", "-", "1", "0"},
+        {"0", "1e-300", "1", "1E-300"}, {"-3", "1.5E+2", "1", "150"}, {"0450.50", "30.", "450.5", "30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        BeamModel model = Golden_Model();
+        model.length = QString::fromUtf8(c.length);
+        model.element_count = QString::fromUtf8(c.count);
+        const QString path = Path(QStringLiteral("typed.kvx"));
+        ASSERT_EQ(File_Save(path, model, Golden_Stamp()), QString());
+        BeamModel read = Default_Beam_Model();
+        ASSERT_EQ(Read_Project(path, read), QString());
+        BeamModel expected = Golden_Model();
+        expected.length = QString::fromUtf8(c.read_length);
+        expected.element_count = QString::fromUtf8(c.read_count);
+        EXPECT_EQ(read, expected);  // the file's own base range end stands
+    }
+    // Written by hand, "0,mm" is a length of 0 typed into the field: it becomes 1.
+    Put_File(Path(QStringLiteral("zero.kvx")),
+             Cp932_File({Project_Header, QStringLiteral("Beam Length        :0,mm"), QStringLiteral("<Load>"),
+                         QStringLiteral("<Load End>")}));
+    BeamModel model = Default_Beam_Model();
+    ASSERT_EQ(Read_Project(Path(QStringLiteral("zero.kvx")), model), QString());
+    EXPECT_EQ(model.length, QStringLiteral("1"));
+    EXPECT_EQ(model.ranges[0].end, QStringLiteral("1"));
+}
+
+TEST_F(Project_File, A_File_In_Another_Encoding_Is_Named_As_Such)
+{
+    const QString utf8 = Path(QStringLiteral("utf8.kvx"));
+    Put_File(utf8, Golden_Lines().join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+    BeamModel model = Golden_Model();
+    const QString message = Read_Project(utf8, model);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("プロジェクトファイルを読み込めませんでした。\n") + utf8 + QStringLiteral("：UTF-8 で保存された")))
+        << message.toStdString();
+    EXPECT_EQ(model, Golden_Model());
 }
 
 TEST_F(Project_File, Unreadable_Huge_Or_Binary_File_Is_Refused_Quickly)
