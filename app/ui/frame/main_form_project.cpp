@@ -229,6 +229,13 @@ void Main_Form::Show_Model()
 void Main_Form::Length_Text_Change()
 {
     Set_Calc_Required();
+    if (showing_model) {
+        // The model already holds what New or Open read, the file's own range ends
+        // included; only the window follows the length.
+        Show_Element_Length();
+        Draw_Prop_Lines();
+        return;
+    }
     const Length_Edit edit = Set_Beam_Length(session.model, Length_Text->text());
     if (edit.text != Length_Text->text()) {
         // The replaced text comes back through this handler.
@@ -237,8 +244,7 @@ void Main_Form::Length_Text_Change()
     }
     if (!edit.laid_out)
         return;
-    if (!showing_model)
-        range_rows->Refresh();
+    range_rows->Refresh();
     Show_Element_Length();
     Draw_Prop_Lines();
 }
