@@ -16,7 +16,15 @@
 
 namespace {
 
-const QString Usage = QStringLiteral("usage: trabex-batch PROJECT.kvx [--csv OUT.csv] [--input OUT.dat] [--result OUT.dat]");
+const QString Usage = QStringLiteral(
+    "usage: trabex-batch PROJECT.kvx [--csv OUT.csv] [--input OUT.dat] [--result OUT.dat]\n"
+    "       trabex-batch --help\n"
+    "Opens the project as the window's Open does, runs the analysis and prints the result table.\n"
+    "  --csv OUT.csv     writes the CSV export of the results\n"
+    "  --input OUT.dat   keeps a copy of the analysis input file\n"
+    "  --result OUT.dat  keeps a copy of the solver's result (or error) file\n"
+    "Exit status: 0 solved, 1 a check refused the model, 2 no results from the solver,\n"
+    "3 the project could not be read, 4 wrong arguments, 5 a file could not be written.");
 
 struct Batch_Options {
     QString project, csv, input, result;
@@ -103,6 +111,10 @@ void Print_Table(const Result_Grid& grid, QTextStream& out)
 
 int Batch_Main(const QStringList& arguments, const QString& program_dir, QTextStream& out, QTextStream& err)
 {
+    if (arguments == QStringList{QStringLiteral("--help")} || arguments == QStringList{QStringLiteral("-h")}) {
+        out << Usage << '\n';
+        return Batch_Solved;
+    }
     Batch_Options options;
     if (!Parse_Options(arguments, options)) {
         err << Usage << '\n';
@@ -168,7 +180,7 @@ int Batch_Main(const QStringList& arguments, const QString& program_dir, QTextSt
                                  Property_Units_Of(model.materials.first(), model.sections.first())};
         const Csv_Export_Outcome exported = ExportResultsToCsv(options.csv, results.nodes, results.state.results, units);
         if (!exported.ok) {
-            err << exported.message << '\n';
+            err << exported.message << QStringLiteral("(%1)").arg(QDir::toNativeSeparators(options.csv)) << '\n';
             return Batch_Write_Failed;
         }
     }
