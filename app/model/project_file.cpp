@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <QHash>
 
@@ -589,9 +590,17 @@ QString Save_Project(Project_Session& session)
     return error;
 }
 
-QString Save_Project_As(Project_Session& session, const QString& program_dir, const QString& path)
+QString Project_File_Name(const QString& chosen)
+{
+    if (chosen.isEmpty() || !QFileInfo(chosen).suffix().isEmpty())
+        return chosen;
+    return chosen + (chosen.endsWith(QLatin1Char('.')) ? QStringLiteral("kvx") : QStringLiteral(".kvx"));
+}
+
+QString Save_Project_As(Project_Session& session, const QString& program_dir, const QString& chosen)
 {
     session.current_path.clear();
+    const QString path = Project_File_Name(chosen);
     if (path.isEmpty())
         return {};
     const QString error = File_Save(path, session.model);

@@ -82,7 +82,11 @@ Open_Outcome Open_Project(Project_Session& session, const QString& program_dir, 
 // Save writes to the current path; with none the window runs Save As instead.
 bool Save_Needs_Name(const Project_Session& session);
 QString Save_Project(Project_Session& session);
-// Save As with the chosen path (empty when cancelled). The path becomes current and is
-// added to the recent files only when the file was written; otherwise no path is
-// current, so the next Save asks for a name again.
-QString Save_Project_As(Project_Session& session, const QString& program_dir, const QString& path);
+// The file Save As writes for a chosen name: ".kvx" is added to a name without an
+// extension ("beam" -> "beam.kvx"); a name with one stays as chosen.
+QString Project_File_Name(const QString& chosen);
+
+// Save As with the chosen path (empty when cancelled), written under Project_File_Name.
+// That path becomes current and is added to the recent files only when the file was
+// written; otherwise no path is current, so the next Save asks for a name again.
+QString Save_Project_As(Project_Session& session, const QString& program_dir, const QString& chosen);

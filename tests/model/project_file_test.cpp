@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include "../common/test_files.h"
@@ -349,6 +350,30 @@ TEST_F(Project_File, Current_Path_Follows_Open_Save_As_And_New)
 }
 
 // Changed means unlike the model of the last New, Open or successful Save.
+TEST_F(Project_File, Save_As_Adds_The_Extension_To_A_Name_Without_One)
+{
+    const struct {
+        const char* chosen;
+        const char* written;
+    } cases[] = {
+        {"beam", "beam.kvx"}, {"beam.", "beam.kvx"}, {"beam.kvx", "beam.kvx"},
+        {"beam.txt", "beam.txt"}, {"v1.2/beam", "v1.2/beam.kvx"}, {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Project_File_Name(QString::fromUtf8(c.chosen)), QString::fromUtf8(c.written)) << c.chosen;
+
+    const QString program = Path(QStringLiteral("program"));
+    QDir().mkpath(program);
+    Project_Session session;
+    session.model = Golden_Model();
+    EXPECT_EQ(Save_Project_As(session, program, Path(QStringLiteral("no_extension"))), QString());
+    EXPECT_EQ(session.current_path, Path(QStringLiteral("no_extension.kvx")));
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("no_extension"))));
+    BeamModel read;
+    EXPECT_EQ(Read_Project(session.current_path, read), QString());
+    EXPECT_EQ(List_Load(program, true), QStringList{session.current_path});
+}
+
 TEST_F(Project_File, Unsaved_Changes_Are_Told_Against_The_Last_New_Open_Or_Save)
 {
     const QString program = Path(QStringLiteral("program"));
