@@ -256,4 +256,22 @@ TEST_F(Setting_Form_Test, A_Beam_Picture_That_Does_Not_Load_Keeps_Every_Setting)
     EXPECT_EQ(Read_Settings(dir.path(), Settings{}, Beam_Picture_Loads), wanted);
 }
 
+// The hint of pattern 1 is read on the page, under that option, not only in a tool tip.
+TEST_F(Setting_Form_Test, The_Hint_Of_Pattern_1_Is_A_Visible_Label_Under_It)
+{
+    const auto form = Open_Form();
+    Select_Tab(*form, 1);
+    for (const char* name : {"M_Option", "S_Option"}) {
+        SCOPED_TRACE(name);
+        const auto* hint = Child<QLabel>(*form, QString::fromLatin1(name) + QStringLiteral("_Hint"));
+        const auto* first = Child<QRadioButton>(*form, QString::fromLatin1(name) + QStringLiteral("_0"));
+        const auto* second = Child<QRadioButton>(*form, QString::fromLatin1(name) + QStringLiteral("_1"));
+        EXPECT_TRUE(hint->isVisible());
+        EXPECT_EQ(hint->text(), QStringLiteral("機械工学便覧等ではパターン①の符号定義"));
+        EXPECT_GT(hint->geometry().top(), first->geometry().top());
+        EXPECT_LT(hint->geometry().bottom(), second->geometry().top() + 1);
+        EXPECT_GE(hint->width(), hint->sizeHint().width());  // not cut off
+    }
+}
+
 } // namespace

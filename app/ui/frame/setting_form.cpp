@@ -53,6 +53,7 @@ QGroupBox* Make_Sign_Group(const QString& title, const char* name, std::array<QR
     }
     // The hint belongs to pattern 1: it sits under that option, indented like its caption.
     auto* hint = new QLabel(QStringLiteral("機械工学便覧等ではパターン①の符号定義"), group);
+    hint->setObjectName(QString::fromLatin1(name) + QStringLiteral("_Hint"));
     hint->setIndent(options[0]->sizeHint().height() + 4);
     layout->insertWidget(1, hint);
     layout->addStretch(1);
