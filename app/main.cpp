@@ -12,6 +12,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Trabex"));
     QCoreApplication::setApplicationVersion(Program_Version_Text());
+    Use_Japanese(app);
 
     Desktop_Ui_Services services;
     Main_Form main_form(QCoreApplication::applicationDirPath(), services);

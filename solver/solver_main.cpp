@@ -8,6 +8,19 @@
 #include "write.h"
 
 namespace kelvane {
+namespace {
+
+// Removes the result file and its temporary file; a directory in their place stays.
+void Remove_Output(const std::filesystem::path& result_path)
+{
+    for (const auto& path : {result_path, Temporary_Path(result_path)}) {
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(path, ignored))
+            std::filesystem::remove(path, ignored);
+    }
+}
+
+}  // namespace
 
 int Solver_Main(const std::filesystem::path& program_dir)
 {
@@ -17,6 +30,9 @@ int Solver_Main(const std::filesystem::path& program_dir)
     try {
         input_path = program_dir / "kvanpre.dat";
         result_path = program_dir / "kvanpst.dat";
+        // Whatever an earlier run left must not pass for this run's, even if this one is
+        // killed before it writes anything.
+        Remove_Output(result_path);
         state.DOF_Per_Node = 3;
 
         Read_Input(state, input_path);
@@ -33,9 +49,7 @@ int Solver_Main(const std::filesystem::path& program_dir)
     if (Write_Error_File(input_path, result_path, state.Pls_Code, failure_number))
         return Exit_Error_File;
 
-    // A result file of an earlier run must not pass for this run's.
-    std::error_code ignored;
-    std::filesystem::remove(result_path, ignored);
+    Remove_Output(result_path);
     return Exit_No_Output;
 }
 

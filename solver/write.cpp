@@ -21,19 +21,28 @@ std::string Read_Bytes(const std::filesystem::path& path)
 }
 
 // The input file byte for byte, then the appended lines; a copy that does not
-// end with a line end gets one, so the first appended line stays a line.
+// end with a line end gets one, so the first appended line stays a line. The file is
+// written under a temporary name and renamed into place only when it is complete, so a
+// run killed while writing (or stopped by a full disk) never leaves a cut-off file
+// under the name Trabex reads.
 void Write_Copy_And_Append(const std::filesystem::path& input_path, const std::filesystem::path& result_path,
                            const std::string& appended)
 {
     const std::string copy = Read_Bytes(input_path);
-    std::ofstream file(result_path, std::ios::binary | std::ios::trunc);
+    const std::filesystem::path temporary = Temporary_Path(result_path);
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
     file << copy;
     if (!copy.empty() && copy.back() != '\n')
         file << Line_End;
     file << appended;
     file.close();
-    if (!file)
+    std::error_code error;
+    if (file)
+        std::filesystem::rename(temporary, result_path, error);
+    if (!file || error) {
+        std::filesystem::remove(temporary, error);
         throw Solver_Failure(Failure_Number::None);
+    }
 }
 
 class Lines {
@@ -66,6 +75,13 @@ private:
 };
 
 }  // namespace
+
+std::filesystem::path Temporary_Path(const std::filesystem::path& result_path)
+{
+    std::filesystem::path temporary = result_path;
+    temporary += ".tmp";
+    return temporary;
+}
 
 std::string Result_Sections(Solver_State& state)
 {

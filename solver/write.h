@@ -8,6 +8,9 @@
 
 namespace kelvane {
 
+// Where the result or error file is written before it is renamed to its own name.
+std::filesystem::path Temporary_Path(const std::filesystem::path& result_path);
+
 void Write_Results(Solver_State& state, const std::filesystem::path& input_path,
                    const std::filesystem::path& result_path);
 

@@ -8,16 +8,29 @@
 // The editing tab the window shows after a failed placement check.
 enum class Editing_Tab { None, Material_Section, Constraint_Load };
 
-// Placement check of the run command: property ranges, then loads, then supports must
-// lie on the beam (0 <= x <= L, in mm). Stops at the first position outside, logs its
-// message and returns the tab to show; Editing_Tab::None when every position passes.
+// Every text the analysis reads as a number must be a whole number text of the number
+// helpers (Is_Numeric), or empty where an empty field reads as 0; anything else ("2O5",
+// "5x00", "1..5", "nan", "1e309") stops the run with this message instead of being read
+// by its leading digits. record may be empty ("長さ").
+QString Not_A_Number_Message(const QString& record, const QString& field, const QString& text);
+
+// Placement check of the run command: the beam length must be a number; then property
+// ranges, loads and supports must lie on the beam (0 <= x <= L, in mm), their positions
+// being numbers. Stops at the first failure, logs its message and returns the tab to
+// show; Editing_Tab::None when everything passes (and after a length that is no number).
 Editing_Tab Check_Data(const BeamModel& model, Run_Log& log);
 
 // The data checks run while the mesh is built; each returns the one message to show,
 // or an empty text.
 
-// Beam length L in mm and the minimum element count as read.
-QString Scalar_Check_Message(double length_mm, double count);
+// The largest minimum element count. Every load point, load end and support adds nodes
+// at 5 % of a step, so elements 20 times shorter than the step; beyond this count the
+// round-off of the solution grows past a tenth of a percent.
+inline constexpr int Max_Element_Count = 1500;
+
+// The beam length (L in mm) and the minimum element count, which must be a whole number
+// from 1 to Max_Element_Count. When both fail only the count's message is given.
+QString Scalar_Check_Message(const BeamModel& model, double length_mm);
 
 // Properties of one node in analysis units, as the checks see them.
 struct Property_Values {
@@ -28,7 +41,8 @@ struct Property_Values {
     double w = 0;
     double rho = 0;
 };
-// The last of the failing property checks, in their fixed order.
+// The last of the failing property checks, in their fixed order. Young's modulus, the
+// area, the section modulus and the second moment fail at 0 and below.
 QString Property_Check_Message(const Property_Values& values, bool self_weight);
 
 inline const QString No_Load_Message =
@@ -41,7 +55,3 @@ struct Restraint_Counts {
     int nR = 0;
 };
 QString Support_Check_Message(const Restraint_Counts& counts);
-
-// Above this the solver's node limit can never be met, and the mesh would only
-// exhaust memory.
-inline constexpr double Max_Element_Count = 10921;

@@ -13,7 +13,7 @@ bool Read_Beam_Scalars(const BeamModel& model, NodeTable& table, Run_Log& log)
     table.length_mm = Beam_Length_mm(model);
     table.count = Leading_Number(model.element_count);
     table.self_weight = model.self_weight ? 1 : 0;
-    const QString message = Scalar_Check_Message(table.length_mm, table.count);
+    const QString message = Scalar_Check_Message(model, table.length_mm);
     if (message.isEmpty())
         return true;
     log.Fail(message);
@@ -96,7 +96,9 @@ void Assign_Properties(const BeamModel& model, NodeTable& table, Run_Log& log)
         const double start = Text_Rounded(p.start);
         const double end = Text_Rounded(p.end);
         const Property_Values values{p.E, p.A, p.Z, p.I, p.w, p.rho};
-        const QString message = Property_Check_Message(values, table.self_weight == 1);
+        QString message = Range_Number_Fault(model, r);
+        if (message.isEmpty())
+            message = Property_Check_Message(values, table.self_weight == 1);
         auto i = static_cast<size_t>(std::lower_bound(places.begin(), places.end(), start) - places.begin());
         for (; i < places.size() && places[i] <= end; ++i) {
             Node& node = table.nodes[i];

@@ -92,10 +92,19 @@ void Build_Loads(const BeamModel& model, NodeTable& table, Run_Log& log)
     }
     const Node_Finder finder(table);
     const double L = table.length_mm;
-    for (const LoadRecord& load : model.loads) {
+    QString number_fault;
+    for (int i = 0; i < model.loads.size(); ++i) {
+        const LoadRecord& load = model.loads.at(i);
         const std::optional<LoadKind> kind = Load_Kind_Of(load.kind);
         if (!kind)
             continue;
+        // An empty value reads as 0 and loads nothing.
+        const QString value_text = Split_Value(load.value).value;
+        if (!value_text.isEmpty() && !Is_Numeric(value_text)) {
+            if (number_fault.isEmpty())
+                number_fault = Not_A_Number_Message(QStringLiteral("荷重%1").arg(i + 1), QStringLiteral("値"), value_text);
+            continue;
+        }
         const Position_Mm p = Position_In_mm(load.position);
         const double value = Load_Value(load, *kind);
         switch (Load_Group_Of(*kind)) {
@@ -113,7 +122,9 @@ void Build_Loads(const BeamModel& model, NodeTable& table, Run_Log& log)
         if (value != 0)
             ++counted;
     }
-    if (counted == 0)
+    if (!number_fault.isEmpty())
+        log.Fail(number_fault);
+    else if (counted == 0)
         log.Fail(No_Load_Message);
 }
 

@@ -1,5 +1,6 @@
 #include "analysis/range_properties.h"
 
+#include "analysis/check_data.h"
 #include "model/number_text.h"
 #include "model/record_text.h"
 #include "model/units.h"
@@ -17,6 +18,28 @@ Record Labelled_Record(const QVector<Record>& records, const QString& label, con
 }
 
 } // namespace
+
+QString Range_Number_Fault(const BeamModel& model, int index)
+{
+    const PropertyRange& range = model.ranges[index];
+    const MaterialRecord m = Labelled_Record(model.materials, range.material, Material_Prefix);
+    const SectionRecord s = Labelled_Record(model.sections, range.section, Section_Prefix);
+    const struct {
+        const QString& record;
+        const char* field;
+        const QString& text;
+    } numbers[] = {
+        {range.material, "ヤング率", m.youngs_modulus}, {range.material, "許容応力", m.tensile_stress},
+        {range.material, "許容剪断応力", m.shear_stress}, {range.material, "密度", m.density},
+        {range.section, "断面積", s.area},               {range.section, "断面係数", s.section_modulus},
+        {range.section, "断面2次モーメント", s.second_moment}, {range.section, "単位質量", s.unit_mass},
+    };
+    for (const auto& number : numbers) {
+        if (!number.text.isEmpty() && !Is_Numeric(number.text))
+            return Not_A_Number_Message(number.record, QString::fromUtf8(number.field), number.text);
+    }
+    return {};
+}
 
 Range_Properties Read_Range_Properties(const BeamModel& model, int index)
 {

@@ -20,3 +20,8 @@ struct Range_Properties {
 // record reads as a record of empty values, so its values are 0 and the data checks
 // report them.
 Range_Properties Read_Range_Properties(const BeamModel& model, int index);
+
+// The first number of the range's material or section (E, σa, τa, ρ, then A, Z, I, w)
+// whose text is neither empty nor a number, as the message to show; empty when every
+// number reads. An empty field reads as 0, which the property checks judge.
+QString Range_Number_Fault(const BeamModel& model, int index);

@@ -24,11 +24,11 @@ QString Solver_Program_Path(const QString& program_dir)
 #endif
 }
 
-QString Shell_And_Wait(const QString& command, [[maybe_unused]] qint16 style)
+Process_End Shell_And_Wait(const QString& command, [[maybe_unused]] qint16 style)
 {
     const QString shown = QDir::toNativeSeparators(command);
     if (!QFileInfo(command).isFile())
-        return QStringLiteral("解析プログラムが見つかりません。(%1)").arg(shown);
+        return {QStringLiteral("解析プログラムが見つかりません。(%1)").arg(shown)};
     QProcess process;
     process.setProgram(command);
     process.setArguments({});
@@ -36,18 +36,19 @@ QString Shell_And_Wait(const QString& command, [[maybe_unused]] qint16 style)
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start();
     if (!process.waitForStarted(-1))
-        return QStringLiteral("解析プログラムを起動できません。(%1)\n%2").arg(shown, process.errorString());
+        return {QStringLiteral("解析プログラムを起動できません。(%1)\n%2").arg(shown, process.errorString())};
     process.waitForFinished(-1);
-    return {};
+    return {QString(), process.exitStatus() == QProcess::CrashExit, process.exitCode()};
 }
 
-void Run_Solver(const QString& program_dir, Run_Log& log)
+Process_End Run_Solver(const QString& program_dir, Run_Log& log)
 {
-    const QString message = Shell_And_Wait(Solver_Program_Path(program_dir), 1);
-    if (message.isEmpty())
-        return;
-    log.Fail(message);
-    Delete_Exchange_Files(program_dir);
+    const Process_End end = Shell_And_Wait(Solver_Program_Path(program_dir), 1);
+    if (!end.message.isEmpty()) {
+        log.Fail(end.message);
+        Delete_Exchange_Files(program_dir);
+    }
+    return end;
 }
 
 void Delete_Exchange_Files(const QString& program_dir)

@@ -9,7 +9,9 @@
 #include "batch/batch_pictures.h"
 #include "batch/batch_reactions.h"
 #include "batch/section_command.h"
+#include "drawing/beam_picture.h"
 #include "model/project_file.h"
+#include "model/text_file.h"
 #include "model/settings_file.h"
 #include "results/csv_export.h"
 #include "results/export_table.h"
@@ -19,9 +21,20 @@
 namespace {
 
 const QString Usage = QStringLiteral(
-    "usage: trabex-batch PROJECT.kvx [--csv OUT.csv] [--xlsx OUT.xlsx] [--pictures DIR [--size WxH]] "
-    "[--input OUT.dat] [--result OUT.dat]\n"
-    "       trabex-batch section OUTLINE.csv [--unit mm|cm|m]");
+    "usage: trabex-batch PROJECT.kvx [--csv OUT.csv] [--xlsx OUT.xlsx] [--pictures DIR [--size WxH]]\n"
+    "                    [--input OUT.dat] [--result OUT.dat]\n"
+    "       trabex-batch section OUTLINE.csv [--unit mm|cm|m]\n"
+    "       trabex-batch --help\n"
+    "Opens the project as the window's Open does, runs the analysis and prints the result table\n"
+    "and the support reactions.\n"
+    "  --csv OUT.csv       writes the CSV export of the results\n"
+    "  --xlsx OUT.xlsx     writes the workbook with the data and the charts\n"
+    "  --pictures DIR      paints BMD.png, SFD.png and beam.png into DIR (--size, default 1200x400)\n"
+    "  --input OUT.dat     keeps a copy of the analysis input file\n"
+    "  --result OUT.dat    keeps a copy of the solver's result (or error) file\n"
+    "section prints the eighteen properties of the outline in a point file.\n"
+    "Exit status: 0 solved, 1 a check refused the model, 2 no results from the solver,\n"
+    "3 the project could not be read, 4 wrong arguments, 5 a file could not be written.");
 
 struct Batch_Options {
     QString project, csv, xlsx, pictures, size, input, result;
@@ -54,20 +67,49 @@ bool Parse_Options(const QStringList& arguments, Batch_Options& options)
 }
 
 // A private program directory with its own copy of the solver, so that runs at the
-// same time never share exchange files.
-bool Make_Private_Program_Dir(const QString& program_dir, const QTemporaryDir& dir)
+// same time never share exchange files. Returns "" or what went wrong.
+QString Make_Private_Program_Dir(const QString& program_dir, const QTemporaryDir& dir)
 {
-    return dir.isValid() && QDir(dir.path()).mkpath(QStringLiteral("Solver")) &&
-           QFile::copy(Solver_Program_Path(program_dir), Solver_Program_Path(dir.path()));
+    const QString solver = Solver_Program_Path(program_dir);
+    if (!QFileInfo(solver).isFile())
+        return QStringLiteral("解析プログラムが見つかりません。(%1)").arg(QDir::toNativeSeparators(solver));
+    if (!dir.isValid())
+        return QStringLiteral("作業用の一時フォルダを作れません。(%1)").arg(dir.errorString());
+    const QString copy = Solver_Program_Path(dir.path());
+    QFile source(solver);
+    if (!QDir(dir.path()).mkpath(QStringLiteral("Solver")) || !source.copy(copy))
+        return QStringLiteral("作業用の一時フォルダに解析プログラムをコピーできません。(%1)\n%2")
+            .arg(QDir::toNativeSeparators(copy), source.errorString());
+    return {};
 }
 
-// Copies an exchange file before the run deletes it; a file that is absent is not an error.
-bool Keep_Copy(const QString& from, const QString& to)
+// Copies an exchange file before the run deletes it, replacing an older copy only once
+// the new one is complete; a file that is absent is not an error. Returns "" or what
+// went wrong.
+QString Keep_Copy(const QString& from, const QString& to)
 {
     if (to.isEmpty() || !QFileInfo::exists(from))
-        return true;
-    QFile::remove(to);
-    return QFile::copy(from, to);
+        return {};
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return QStringLiteral("「%1」を読み込めません。(%2)").arg(from, source.errorString());
+    return Write_File_Bytes(to, source.readAll());
+}
+
+// Why a run that started the solver has no results, as far as its end and its result
+// file tell.
+QString Solver_Failure_Text(const Process_End& end, const QString& result_path)
+{
+    if (end.crashed)
+        return QStringLiteral("解析プログラムが途中で強制終了されました。結果はありません。");
+    const Text_Lines_Result result = Read_Text_Lines(result_path);
+    if (!result.ok)
+        return QStringLiteral("解析プログラムが結果ファイルもエラーファイルも書けませんでした。(終了コード %1)")
+            .arg(end.exit_code);
+    const qsizetype error_at = result.lines.indexOf(QStringLiteral("$Error Message"));
+    if (error_at >= 0)
+        return QStringLiteral("解析プログラムがエラーを報告しました:\n") + result.lines.mid(error_at + 1).join(QLatin1Char('\n'));
+    return QStringLiteral("解析プログラムの結果ファイルが不完全なため、読み込みませんでした。");
 }
 
 void Print_Table(const Result_Grid& grid, QTextStream& out)
@@ -84,6 +126,10 @@ void Print_Table(const Result_Grid& grid, QTextStream& out)
 
 int Batch_Main(const QStringList& arguments, const QString& program_dir, QTextStream& out, QTextStream& err)
 {
+    if (arguments == QStringList{QStringLiteral("--help")} || arguments == QStringList{QStringLiteral("-h")}) {
+        out << Usage << '\n';
+        return Batch_Solved;
+    }
     if (!arguments.isEmpty() && arguments.first() == QLatin1String("section"))
         return Section_Command(arguments.mid(1), out, err);
     Batch_Options options;
@@ -103,31 +149,44 @@ int Batch_Main(const QStringList& arguments, const QString& program_dir, QTextSt
     }
 
     const QTemporaryDir private_dir;
-    if (!Make_Private_Program_Dir(program_dir, private_dir)) {
-        err << QStringLiteral("解析プログラムが見つかりません。(%1)").arg(Solver_Program_Path(program_dir)) << '\n';
+    if (const QString message = Make_Private_Program_Dir(program_dir, private_dir); !message.isEmpty()) {
+        err << message << '\n';
         return Batch_Run_Failed;
     }
 
-    bool copies_written = true;
+    QStringList copy_errors;
+    const auto keep_copies = [&](const QString& input_path, const QString& result_path) {
+        for (const QString& error : {Keep_Copy(input_path, options.input), Keep_Copy(result_path, options.result)})
+            if (!error.isEmpty())
+                copy_errors << error;
+    };
+    Process_End solver_end;
+    QString solver_failure;
     Run_Hooks hooks;
+    hooks.run_solver = [&](const QString& dir, Run_Log& log) { solver_end = Run_Solver(dir, log); };
     hooks.before_cleanup = [&](const QString& input_path, const QString& result_path) {
-        copies_written = Keep_Copy(input_path, options.input) && Keep_Copy(result_path, options.result);
+        keep_copies(input_path, result_path);
+        if (solver_end.message.isEmpty())
+            solver_failure = Solver_Failure_Text(solver_end, result_path);
     };
     Run_Results results;
-    const Run_Outcome outcome = Run_Command(model, private_dir.path(), Read_Settings(program_dir), results, hooks);
+    const Settings settings = Read_Settings(program_dir, Settings{}, Beam_Picture_Loads);
+    const Run_Outcome outcome = Run_Command(model, private_dir.path(), settings, results, hooks);
     for (const QString& message : outcome.log.messages)
         err << message << '\n';
-    if (outcome.end == Run_End::Data_Failed && !options.input.isEmpty())
-        copies_written = Keep_Copy(Input_File_Path(private_dir.path()), options.input);
+    if (outcome.end == Run_End::Data_Failed)
+        keep_copies(Input_File_Path(private_dir.path()), QString());
 
-    if (!copies_written) {
-        err << QStringLiteral("cannot write the copies of the exchange files") << '\n';
+    if (!copy_errors.isEmpty()) {
+        err << QStringLiteral("交換ファイルの写しを書き込めませんでした。\n") << copy_errors.join(QLatin1Char('\n')) << '\n';
         return Batch_Write_Failed;
     }
     if (outcome.end == Run_End::Placement_Failed || outcome.end == Run_End::Data_Failed)
         return Batch_Check_Failed;
     if (outcome.end != Run_End::Solved) {
-        err << QStringLiteral("no results: the solver failed (see its error file with --result)") << '\n';
+        // A solver that could not be started has said so above.
+        if (outcome.log.messages.isEmpty())
+            err << solver_failure << '\n';
         return Batch_Run_Failed;
     }
 
@@ -140,7 +199,7 @@ int Batch_Main(const QStringList& arguments, const QString& program_dir, QTextSt
     if (!options.csv.isEmpty()) {
         const Csv_Export_Outcome exported = ExportResultsToCsv(options.csv, results.nodes, results.state.results, units);
         if (!exported.ok) {
-            err << exported.message << '\n';
+            err << exported.message << QStringLiteral("(%1)").arg(QDir::toNativeSeparators(options.csv)) << '\n';
             return Batch_Write_Failed;
         }
     }
@@ -149,7 +208,7 @@ int Batch_Main(const QStringList& arguments, const QString& program_dir, QTextSt
         written = Write_Results_Workbook(options.xlsx, results.nodes, results.state.results, units);
     if (written.isEmpty() && !options.pictures.isEmpty()) {
         const QSize size = options.size.isEmpty() ? Default_Picture_Size : *Parse_Picture_Size(options.size);
-        written = Can_Paint_Pictures() ? Write_Result_Pictures(options.pictures, size, results, Read_Settings(program_dir))
+        written = Can_Paint_Pictures() ? Write_Result_Pictures(options.pictures, size, results, settings)
                                        : QStringLiteral("pictures need a QGuiApplication");
     }
     if (!written.isEmpty()) {

@@ -6,24 +6,31 @@
 
 #include <cmath>
 
-Length_Edit Set_Beam_Length(BeamModel& model, const QString& typed)
+Length_Edit Length_Layout(const QString& text)
 {
     Length_Edit edit;
-    edit.text = Clean_Field(typed);
-    if (edit.text.isEmpty())
-        edit.text = QStringLiteral("300");
-    else if (Is_Numeric(edit.text) && Leading_Number(edit.text) <= 0)
-        edit.text = QStringLiteral("1");
-    model.length = edit.text;
-
-    const double value = Leading_Number(edit.text);
-    if (!Is_Numeric(edit.text) || !std::isfinite(value))
+    edit.text = text;
+    const double value = Leading_Number(text);
+    if (!Is_Numeric(text) || !std::isfinite(value))
         return edit;
     edit.laid_out = true;
     edit.mid_label = Decimal_Text(value / 2);
-    edit.end_label = edit.text;
-    if (!model.ranges.isEmpty())
-        model.ranges.first().end = Decimal_Text(value);
+    edit.end_label = text;
+    return edit;
+}
+
+Length_Edit Set_Beam_Length(BeamModel& model, const QString& typed)
+{
+    QString text = Clean_Field(typed);
+    if (text.isEmpty())
+        text = QStringLiteral("300");
+    else if (Is_Numeric(text) && Leading_Number(text) <= 0)
+        text = QStringLiteral("1");
+    model.length = text;
+
+    const Length_Edit edit = Length_Layout(text);
+    if (edit.laid_out && !model.ranges.isEmpty())
+        model.ranges.first().end = Decimal_Text(Leading_Number(text));
     return edit;
 }
 

@@ -12,6 +12,10 @@ struct Length_Edit {
     QString end_label;              // the text itself
 };
 
+// How the schematic lays out a length text, without changing the model: laid out with its
+// labels when the text is a finite number.
+Length_Edit Length_Layout(const QString& text);
+
 // Stores the typed length: empty becomes "300", a number not above 0 becomes "1"; for a
 // number above 0 the base range ends at the length written as a number. Text that is
 // not a number stays as typed and changes nothing else.

@@ -9,11 +9,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <QHash>
 
 #include <array>
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -74,29 +74,29 @@ QString Unsavable_Text(const BeamModel& model)
             && !text.contains(QLatin1Char('\n'));
     };
     if (!is_field(model.length) || !is_field(model.length_unit) || !is_field(model.element_count))
-        return QStringLiteral("the beam length, its unit or the element count holds a separator or line break");
+        return QStringLiteral("梁の長さ、その単位または最小要素分割数に区切り文字か改行があります");
     for (int i = 0; i < model.ranges.size(); ++i) {
         const PropertyRange& range = model.ranges.at(i);
         if (!is_field(range.start) || !is_field(range.end) || !is_field(range.material) || !is_field(range.section))
-            return QStringLiteral("property range %1 holds a separator or line break").arg(i + 1);
+            return QStringLiteral("プロパティ %1 に区切り文字か改行があります").arg(i + 1);
     }
     for (int i = 0; i < model.materials.size(); ++i) {
         if (!(Clean_Material(model.materials.at(i)) == model.materials.at(i)))
-            return QStringLiteral("material %1 holds a separator or line break").arg(i + 1);
+            return QStringLiteral("材料 MAT%1 に区切り文字か改行があります").arg(i + 1);
     }
     for (int i = 0; i < model.sections.size(); ++i) {
         if (!(Clean_Section(model.sections.at(i)) == model.sections.at(i)))
-            return QStringLiteral("section %1 holds a separator or line break").arg(i + 1);
+            return QStringLiteral("断面 SCT%1 に区切り文字か改行があります").arg(i + 1);
     }
     for (int i = 0; i < model.loads.size(); ++i) {
         const LoadRecord& load = model.loads.at(i);
         if (!is_cell(load.kind) || !is_cell(load.position) || !is_cell(load.value))
-            return QStringLiteral("load %1 holds a \";\" or line break").arg(i + 1);
+            return QStringLiteral("荷重 %1 に「;」か改行があります").arg(i + 1);
     }
     for (int i = 0; i < model.constraints.size(); ++i) {
         const ConstraintRecord& constraint = model.constraints.at(i);
         if (!is_cell(constraint.kind) || !is_cell(constraint.position))
-            return QStringLiteral("constraint %1 holds a \";\" or line break").arg(i + 1);
+            return QStringLiteral("拘束 %1 に「;」か改行があります").arg(i + 1);
     }
     return {};
 }
@@ -134,14 +134,14 @@ public:
     std::optional<Failure> Run()
     {
         if (lines_.isEmpty() || lines_.first() != Project_Header)
-            return Failure{1, QStringLiteral("the file does not start with the project file header")};
+            return Failure{1, QStringLiteral("プロジェクトファイルの見出しの行で始まっていません")};
         // The decoder marks bytes outside code page 932 with U+FFFD or U+001A.
         for (int i = 0; i < lines_.size(); ++i) {
             const QString& line = lines_.at(i);
             if (line.contains(QChar::ReplacementCharacter) || line.contains(QChar(0x1A)))
-                return Failure{i + 1, QStringLiteral("the line holds bytes that are not code page 932 text")};
+                return Failure{i + 1, QStringLiteral("コードページ932 (Shift_JIS) の文字ではないバイトがあります")};
             if (line.contains(QLatin1Char('\r')))
-                return Failure{i + 1, QStringLiteral("the line holds a carriage return of its own")};
+                return Failure{i + 1, QStringLiteral("行の途中に復帰文字 (CR) があります")};
         }
         for (next_ = 1; next_ < lines_.size();) {
             if (auto failure = Read_Line())
@@ -165,8 +165,10 @@ private:
         const QString value = line.mid(Label_Width);
         if (key == Length_Label)
             return Read_Length(at, value);
-        if (key == Step_Label)
-            return Read_Step(at, value);
+        if (key == Step_Label) {
+            Read_Step(value);
+            return std::nullopt;
+        }
         if (key == Weight_Label)
             return Read_Weight(at, value);
         if (key == Prop_Label)
@@ -178,33 +180,27 @@ private:
         return std::nullopt;
     }
 
+    // The length and the element count are read by the leading-number rule, as Save may
+    // have written any text the fields hold ("1.2.3", "", "-"); the length then goes
+    // through the field's own handling ("0" becomes "1"). Whether they make a beam is
+    // for the checks of the run command to say.
     std::optional<Failure> Read_Length(int at, const QString& value)
     {
         const QStringList fields = value.split(Comma);
         if (fields.size() != 2)
-            return Failure{at + 1, QStringLiteral("the beam length is not written as length \",\" unit")};
-        const double length = Leading_Number(fields.at(0));
-        if (!Is_Numeric(fields.at(0)) || !std::isfinite(length) || length <= 0)
-            return Failure{at + 1, QStringLiteral("the beam length is not a number above 0")};
-        Set_Beam_Length(model_, Decimal_Text(length));
+            return Failure{at + 1, QStringLiteral("梁の長さが「長さ,単位」の形で書かれていません")};
+        Set_Beam_Length(model_, Decimal_Text(Leading_Number(fields.at(0))));
         model_.length_unit = Clean_Field(fields.at(1));
         return std::nullopt;
     }
 
-    std::optional<Failure> Read_Step(int at, const QString& value)
-    {
-        const double count = Leading_Number(value);
-        if (!Is_Numeric(value) || !std::isfinite(count))
-            return Failure{at + 1, QStringLiteral("the minimum element count is not a number")};
-        model_.element_count = Decimal_Text(count);
-        return std::nullopt;
-    }
+    void Read_Step(const QString& value) { model_.element_count = Decimal_Text(Leading_Number(value)); }
 
     std::optional<Failure> Read_Weight(int at, const QString& value)
     {
         const double flag = Is_Numeric(value) ? Round_Half_Even(Leading_Number(value), 0) : -1;
         if (flag != 0 && flag != 1)
-            return Failure{at + 1, QStringLiteral("the self-weight flag is neither 0 nor 1")};
+            return Failure{at + 1, QStringLiteral("自重考慮の値が 0 でも 1 でもありません")};
         model_.self_weight = flag == 1;
         return std::nullopt;
     }
@@ -215,7 +211,7 @@ private:
     {
         const auto number = Plain_Number(value.trimmed());
         if (!number || *number != read_so_far + 1 || *number > Max_Record_Number)
-            return Failure{at + 1, QStringLiteral("record number \"%1\" where %2 was due").arg(value).arg(read_so_far + 1)};
+            return Failure{at + 1, QStringLiteral("番号が「%1」ですが、%2 のはずです").arg(value).arg(read_so_far + 1)};
         ++read_so_far;
         return std::nullopt;
     }
@@ -226,12 +222,12 @@ private:
         for (int k = 0; k < count; ++k) {
             const int at = next_;
             if (at >= lines_.size())
-                return Failure{at, QStringLiteral("the record is cut off by the end of the file")};
+                return Failure{at, QStringLiteral("レコードの途中でファイルが終わっています")};
             const QString& line = lines_.at(at);
             if (line.size() < Label_Width)
-                return Failure{at + 1, QStringLiteral("the line is shorter than its %1-character label").arg(Label_Width)};
+                return Failure{at + 1, QStringLiteral("行が %1 文字のラベルより短くなっています").arg(Label_Width)};
             if (line.startsWith(QLatin1Char('<')) || Record_Keys().contains(line.left(Label_Width)))
-                return Failure{at + 1, QStringLiteral("another record or block starts inside a record")};
+                return Failure{at + 1, QStringLiteral("レコードの途中で別のレコードかブロックが始まっています")};
             values << line.mid(Label_Width);
             ++next_;
         }
@@ -243,7 +239,7 @@ private:
     {
         const QStringList fields = value.split(Comma);
         if (fields.size() != 2)
-            return Failure{at + 1, QStringLiteral("\"%1\" is not two fields joined by \",\"").arg(value)};
+            return Failure{at + 1, QStringLiteral("「%1」が「,」で区切られた二つの欄になっていません").arg(value)};
         first = fields.at(0);
         second = fields.at(1);
         return std::nullopt;
@@ -264,8 +260,9 @@ private:
         range.end = Clean_Field(range.end);
         if (auto failure = Split_Pair(at + 2, values.at(1), material, section))
             return failure;
-        range.material = material.isEmpty() ? QString() : Material_Prefix + material;
-        range.section = section.isEmpty() ? QString() : Section_Prefix + section;
+        // An empty reference reads as the prefix alone: no material or section.
+        range.material = Material_Prefix + material;
+        range.section = Section_Prefix + section;
         reference_lines_ << at + 3;
         model_.ranges.resize(ranges_read_ - 1);
         model_.ranges.append(range);
@@ -320,14 +317,14 @@ private:
         const QStringList fields = position.split(Comma);
         const int wanted = form == Position_Form::Distributed ? 4 : form == Position_Form::User_Defined ? 6 : 3;
         if (fields.size() != wanted)
-            return QStringLiteral("the position \"%1\" does not have %2 fields").arg(position).arg(wanted);
+            return QStringLiteral("位置「%1」の欄が %2 個ではありません").arg(position).arg(wanted);
         if (fields.at(0) != Left_End && fields.at(0) != Right_End)
-            return QStringLiteral("the position \"%1\" is measured from neither LFT nor RHT").arg(position);
+            return QStringLiteral("位置「%1」の基準が LFT でも RHT でもありません").arg(position);
         if (form == Position_Form::User_Defined) {
             const QStringList flags = {QStringLiteral("Tx"), QStringLiteral("Ty"), QStringLiteral("Rt")};
             for (int k = 0; k < 3; ++k) {
                 if (fields.at(3 + k) != flags.at(k) && fields.at(3 + k) != QStringLiteral("-"))
-                    return QStringLiteral("the restraint flags of \"%1\" are not %2 or -").arg(position, flags.at(k));
+                    return QStringLiteral("位置「%1」の拘束の指定が %2 でも - でもありません").arg(position, flags.at(k));
             }
         }
         return {};
@@ -341,7 +338,7 @@ private:
         const int begin = next_ - 1;
         for (int count = 0;; ++count) {
             if (next_ >= lines_.size())
-                return Failure{begin + 1, QStringLiteral("the block has no \"%1\" line").arg(end_marker)};
+                return Failure{begin + 1, QStringLiteral("ブロックに「%1」の行がありません").arg(end_marker)};
             const int at = next_++;
             if (lines_.at(at) == end_marker)
                 return std::nullopt;
@@ -356,16 +353,16 @@ private:
         return Read_Block(Load_End, [this, &per_kind](const QString& line, int count) -> QString {
             const QStringList cells = line.split(Semicolon);
             if (cells.size() != 3)
-                return QStringLiteral("a load line is not kind \";\" position \";\" value");
+                return QStringLiteral("荷重の行が「種類;位置;値」の形になっていません");
             const auto kind = Load_Kind_Of(cells.at(0));
             if (!kind)
-                return QStringLiteral("\"%1\" is not a load kind").arg(cells.at(0));
+                return QStringLiteral("「%1」は荷重の種類ではありません").arg(cells.at(0));
             if (++per_kind[static_cast<int>(*kind)] > Max_Entries_Per_Kind)
-                return QStringLiteral("more than %1 loads of the kind \"%2\"").arg(Max_Entries_Per_Kind).arg(cells.at(0));
+                return QStringLiteral("種類「%2」の荷重が %1 個を超えています").arg(Max_Entries_Per_Kind).arg(cells.at(0));
             if (const QString fault = Position_Fault(cells.at(1), Position_Form_Of(*kind)); !fault.isEmpty())
                 return fault;
             if (cells.at(2).split(Comma).size() != 2)
-                return QStringLiteral("the load value \"%1\" is not value \",\" unit").arg(cells.at(2));
+                return QStringLiteral("荷重の値「%1」が「値,単位」の形になっていません").arg(cells.at(2));
             model_.loads.resize(count);
             model_.loads.append({cells.at(0), cells.at(1), cells.at(2)});
             return {};
@@ -378,12 +375,12 @@ private:
         return Read_Block(Constraint_End, [this, &per_kind](const QString& line, int count) -> QString {
             const QStringList cells = line.split(Semicolon);
             if (cells.size() != 2)
-                return QStringLiteral("a constraint line is not kind \";\" position");
+                return QStringLiteral("拘束の行が「種類;位置」の形になっていません");
             const auto kind = Constraint_Kind_Of(cells.at(0));
             if (!kind)
-                return QStringLiteral("\"%1\" is not a constraint kind").arg(cells.at(0));
+                return QStringLiteral("「%1」は拘束の種類ではありません").arg(cells.at(0));
             if (++per_kind[static_cast<int>(*kind)] > Max_Entries_Per_Kind)
-                return QStringLiteral("more than %1 constraints of the kind \"%2\"").arg(Max_Entries_Per_Kind).arg(cells.at(0));
+                return QStringLiteral("種類「%2」の拘束が %1 個を超えています").arg(Max_Entries_Per_Kind).arg(cells.at(0));
             if (const QString fault = Position_Fault(cells.at(1), Position_Form_Of(*kind)); !fault.isEmpty())
                 return fault;
             model_.constraints.resize(count);
@@ -392,10 +389,11 @@ private:
         });
     }
 
-    // A reference is empty or names an existing record.
+    // A reference is empty (the prefix alone, or nothing in a range kept from before the
+    // file) or names an existing record.
     static bool Refers_To(const QString& reference, const QString& prefix, int count)
     {
-        if (reference.isEmpty())
+        if (reference.isEmpty() || reference == prefix)
             return true;
         const auto number = Plain_Number(reference.mid(prefix.size()));
         return number && *number >= 1 && *number <= count;
@@ -404,15 +402,15 @@ private:
     std::optional<Failure> Check_Whole() const
     {
         if (model_.ranges.isEmpty() || model_.materials.isEmpty() || model_.sections.isEmpty())
-            return Failure{0, QStringLiteral("the file lacks property range 1, material 1 or section 1")};
+            return Failure{0, QStringLiteral("プロパティ1、材料 MAT1 または断面 SCT1 がありません")};
         for (int i = 0; i < model_.ranges.size(); ++i) {
             const PropertyRange& range = model_.ranges.at(i);
             // Ranges kept from before this file have no line in it.
             const int line = ranges_read_ > 0 ? reference_lines_.at(i) : 0;
             if (!Refers_To(range.material, Material_Prefix, model_.materials.size()))
-                return Failure{line, QStringLiteral("property range %1 uses a material that does not exist").arg(i + 1)};
+                return Failure{line, QStringLiteral("プロパティ %1 が存在しない材料を指定しています").arg(i + 1)};
             if (!Refers_To(range.section, Section_Prefix, model_.sections.size()))
-                return Failure{line, QStringLiteral("property range %1 uses a section that does not exist").arg(i + 1)};
+                return Failure{line, QStringLiteral("プロパティ %1 が存在しない断面を指定しています").arg(i + 1)};
         }
         return std::nullopt;
     }
@@ -431,8 +429,8 @@ QString Read_Into(const QStringList& lines, const QString& file_name, BeamModel&
 {
     Project_Reader reader(lines, model);
     if (const auto failure = reader.Run()) {
-        return failure->line > 0 ? QStringLiteral("%1, line %2: %3").arg(file_name).arg(failure->line).arg(failure->reason)
-                                 : QStringLiteral("%1: %2").arg(file_name, failure->reason);
+        return failure->line > 0 ? QStringLiteral("%1 の %2 行目：%3").arg(file_name).arg(failure->line).arg(failure->reason)
+                                 : QStringLiteral("%1：%2").arg(file_name, failure->reason);
     }
     model = reader.Model();
     return {};
@@ -443,6 +441,11 @@ QString Read_File_Into(const QString& path, BeamModel& model)
     const Text_Lines_Result file = Read_Text_Lines(path, Max_Project_Bytes);
     if (!file.ok)
         return file.error;
+    // The header alone makes a project file invalid UTF-8; one that is valid UTF-8 was
+    // saved in that encoding by some other program.
+    if (file.looks_like_utf8)
+        return QStringLiteral("%1：UTF-8 で保存されたファイルです。プロジェクトファイルはコードページ932 (Shift_JIS) "
+                              "で保存されている必要があります").arg(path);
     return Read_Into(file.lines, path, model);
 }
 
@@ -503,7 +506,7 @@ QStringList Project_Lines(const BeamModel& model, const Project_Stamp& stamp)
 QString File_Save(const QString& path, const BeamModel& model, const Project_Stamp& stamp)
 {
     if (const QString fault = Unsavable_Text(model); !fault.isEmpty())
-        return Save_Failed + QStringLiteral("%1: %2").arg(path, fault);
+        return Save_Failed + QStringLiteral("%1：%2").arg(path, fault);
     if (const QString error = Write_Text_Lines(path, Project_Lines(model, stamp)); !error.isEmpty())
         return Save_Failed + error;
     return {};
@@ -533,32 +536,43 @@ QString Reset_To_Default(const QString& program_dir, BeamModel& model)
     return {};
 }
 
+bool Has_Unsaved_Changes(const Project_Session& session)
+{
+    return !(session.model == session.saved_model);
+}
+
 QStringList Reset_New(Project_Session& session, const QString& program_dir)
 {
     QStringList messages;
     if (const QString message = Reset_To_Default(program_dir, session.model); !message.isEmpty())
         messages << message;
     session.current_path.clear();
+    session.saved_model = session.model;
     return messages;
 }
 
-QStringList Open_Project(Project_Session& session, const QString& program_dir, const QString& path,
-                         bool add_to_recent)
+Open_Outcome Open_Project(Project_Session& session, const QString& program_dir, const QString& path,
+                          bool add_to_recent)
 {
-    session.current_path = path;
-    if (path.isEmpty())
-        return {};
-    QStringList messages;
-    if (const QString message = Reset_To_Default(program_dir, session.model); !message.isEmpty())
-        messages << message;
-    if (const QString message = Read_Project(path, session.model); !message.isEmpty()) {
-        messages << message;
+    Open_Outcome outcome;
+    if (path.isEmpty()) {
         session.current_path.clear();
-        return messages;
+        return outcome;
     }
+    BeamModel opened;
+    if (const QString message = Reset_To_Default(program_dir, opened); !message.isEmpty())
+        outcome.messages << message;
+    if (const QString message = Read_Project(path, opened); !message.isEmpty()) {
+        outcome.messages << message;
+        return outcome;
+    }
+    session.model = opened;
+    session.saved_model = std::move(opened);
+    session.current_path = path;
+    outcome.opened = true;
     if (add_to_recent)
         Add_Recent(program_dir, path);
-    return messages;
+    return outcome;
 }
 
 bool Save_Needs_Name(const Project_Session& session)
@@ -566,22 +580,34 @@ bool Save_Needs_Name(const Project_Session& session)
     return session.current_path.isEmpty();
 }
 
-QString Save_Project(const Project_Session& session)
+QString Save_Project(Project_Session& session)
 {
     if (Save_Needs_Name(session))
-        return Save_Failed + QStringLiteral("no file name has been chosen");
-    return File_Save(session.current_path, session.model);
+        return Save_Failed + QStringLiteral("ファイル名が選ばれていません");
+    const QString error = File_Save(session.current_path, session.model);
+    if (error.isEmpty())
+        session.saved_model = session.model;
+    return error;
 }
 
-QString Save_Project_As(Project_Session& session, const QString& program_dir, const QString& path)
+QString Project_File_Name(const QString& chosen)
+{
+    if (chosen.isEmpty() || !QFileInfo(chosen).suffix().isEmpty())
+        return chosen;
+    return chosen + (chosen.endsWith(QLatin1Char('.')) ? QStringLiteral("kvx") : QStringLiteral(".kvx"));
+}
+
+QString Save_Project_As(Project_Session& session, const QString& program_dir, const QString& chosen)
 {
     session.current_path.clear();
+    const QString path = Project_File_Name(chosen);
     if (path.isEmpty())
         return {};
     const QString error = File_Save(path, session.model);
     if (!error.isEmpty())
         return error;
     session.current_path = path;
+    session.saved_model = session.model;
     Add_Recent(program_dir, path);
     return {};
 }

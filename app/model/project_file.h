@@ -52,27 +52,41 @@ QString Read_Project_Lines(const QStringList& lines, const QString& file_name, B
 // the message says why.
 QString Reset_To_Default(const QString& program_dir, BeamModel& model);
 
-// The model and the path that Save writes to (empty: Save asks for a name).
+// The model, the path that Save writes to (empty: Save asks for a name) and the model
+// as the last New, Open or Save left it.
 struct Project_Session {
     BeamModel model;
     QString current_path;
+    BeamModel saved_model;
 };
+
+// Whether the model changed since the last New, Open or Save: whatever edited it, the
+// comparison tells, so no edit has to remember to say so.
+bool Has_Unsaved_Changes(const Project_Session& session);
 
 // New: the default data and no current path.
 QStringList Reset_New(Project_Session& session, const QString& program_dir);
 
+struct Open_Outcome {
+    bool opened = false;            // the model now holds the file
+    QStringList messages;           // to show, in order
+};
 // Open with the chosen path (empty when the chooser was cancelled: the model stays and
-// the current path is cleared). The default data is read, then the file; a file that
-// cannot be read leaves the default data, no current path (so Save cannot overwrite
-// the file with the default data) and no recent-files entry. add_to_recent is false
-// when the path comes from the recent-files list itself.
-QStringList Open_Project(Project_Session& session, const QString& program_dir, const QString& path,
-                         bool add_to_recent = true);
+// the current path is cleared). The file is read on top of the default data into a new
+// model, which replaces the current one only when the whole file was read: a file that
+// cannot be read leaves the model, the current path and the recent files as they were.
+// add_to_recent is false when the path comes from the recent-files list itself.
+Open_Outcome Open_Project(Project_Session& session, const QString& program_dir, const QString& path,
+                          bool add_to_recent = true);
 
 // Save writes to the current path; with none the window runs Save As instead.
 bool Save_Needs_Name(const Project_Session& session);
-QString Save_Project(const Project_Session& session);
-// Save As with the chosen path (empty when cancelled). The path becomes current and is
-// added to the recent files only when the file was written; otherwise no path is
-// current, so the next Save asks for a name again.
-QString Save_Project_As(Project_Session& session, const QString& program_dir, const QString& path);
+QString Save_Project(Project_Session& session);
+// The file Save As writes for a chosen name: ".kvx" is added to a name without an
+// extension ("beam" -> "beam.kvx"); a name with one stays as chosen.
+QString Project_File_Name(const QString& chosen);
+
+// Save As with the chosen path (empty when cancelled), written under Project_File_Name.
+// That path becomes current and is added to the recent files only when the file was
+// written; otherwise no path is current, so the next Save asks for a name again.
+QString Save_Project_As(Project_Session& session, const QString& program_dir, const QString& chosen);

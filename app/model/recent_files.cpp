@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDeadlineTimer>
+#include <QLockFile>
+#include <QThread>
 
 #include <filesystem>
 #include <optional>
@@ -19,6 +22,27 @@ QString List_Path(const QString& program_dir)
 {
     return QDir(program_dir).filePath(QStringLiteral("Recent.dat"));
 }
+
+// Held around every change of the list. Two programs that add at once would otherwise
+// each write back the list they read, and one would lose the other's entry.
+class List_Lock {
+public:
+    explicit List_Lock(const QString& program_dir) : lock_(List_Path(program_dir) + QStringLiteral(".lock"))
+    {
+        // A lock left by a program that died is taken over after this long.
+        lock_.setStaleLockTime(10000);
+        // QLockFile's own wait doubles its pauses from 100 ms; a change of the list takes
+        // a millisecond, so short pauses keep programs that add at once from waiting long.
+        const QDeadlineTimer deadline(5000);
+        while (!(locked_ = lock_.tryLock(0)) && lock_.error() == QLockFile::LockFailedError && !deadline.hasExpired())
+            QThread::msleep(2);
+    }
+    bool Locked() const { return locked_; }
+
+private:
+    QLockFile lock_;
+    bool locked_ = false;
+};
 
 // The lines of the list; an empty list when it does not exist, nothing when it cannot
 // be read.
@@ -37,6 +61,10 @@ std::optional<QStringList> Read_List(const QString& program_dir)
 // rename, so a failure at any step leaves the old list as it was.
 bool Replace_List(const QString& program_dir, const QString& work_name, const QStringList& lines)
 {
+    // The rename would replace a list the user made read-only, as no other writer does.
+    const QFileInfo list(List_Path(program_dir));
+    if (list.exists() && !list.isWritable())
+        return false;
     const QString work_path = QDir(program_dir).filePath(work_name);
     if (!Write_Text_Lines(work_path, lines).isEmpty()) {
         QFile::remove(work_path);
@@ -62,6 +90,9 @@ bool Is_Recordable(const QString& path)
 template <typename Keep>
 bool Filter_List(const QString& program_dir, Keep keep)
 {
+    const List_Lock lock(program_dir);
+    if (!lock.Locked())
+        return false;
     const auto lines = Read_List(program_dir);
     if (!lines)
         return false;
@@ -97,6 +128,9 @@ bool Add_Recent(const QString& program_dir, const QString& path)
 {
     if (!Is_Recordable(path))
         return false;
+    const List_Lock lock(program_dir);
+    if (!lock.Locked())
+        return false;
     const auto lines = Read_List(program_dir);
     if (!lines)
         return false;
@@ -110,7 +144,9 @@ QStringList List_Load(const QString& program_dir, bool show_missing)
 {
     const QString path = List_Path(program_dir);
     if (!QFileInfo::exists(path)) {
-        Write_Text_Lines(path, {});
+        const List_Lock lock(program_dir);
+        if (lock.Locked() && !QFileInfo::exists(path))
+            Write_Text_Lines(path, {});
         return {};
     }
     QStringList shown;
@@ -145,6 +181,7 @@ bool All_Delete_Link(const QString& program_dir)
 
 bool All_Delete(const QString& program_dir)
 {
+    const List_Lock lock(program_dir);
     const QString path = List_Path(program_dir);
-    return !QFileInfo::exists(path) || QFile::remove(path);
+    return lock.Locked() && (!QFileInfo::exists(path) || QFile::remove(path));
 }

@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-// The recent-files list "\Recent.dat": one project path per line, newest first.
+// The recent-files list "\Recent.dat": one project path per line, newest first. Every
+// change of the list holds the lock file "Recent.dat.lock", so programs that change it
+// at the same time never lose each other's entries; a list that stays locked for five
+// seconds is not changed.
 
 inline constexpr int Max_Recent_Files = 15;
 

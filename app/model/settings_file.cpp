@@ -4,6 +4,7 @@
 #include "model/text_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -67,10 +68,7 @@ void Apply_Line(int index, const QString& value, Settings& settings)
             target = *sign;
     };
     switch (index) {
-    case 0:
-        if (Is_Plain_File_Name(value))
-            settings.beam_image = value;
-        break;
+    case 0: settings.beam_image = value; break;
     case 1: set_colour(settings.input_background); break;
     case 2: set_colour(settings.result_background); break;
     case 3: set_colour(settings.diagram_background); break;
@@ -115,15 +113,29 @@ QStringList Settings_Lines(const Settings& settings)
     return lines;
 }
 
-Settings Read_Settings(const QString& program_dir, const Settings& current)
+QString Beam_Image_Path(const QString& program_dir, const QString& name)
+{
+    return QDir(program_dir).filePath(QStringLiteral("img/") + name);
+}
+
+Settings Read_Settings(const QString& program_dir, const Settings& current, const Picture_Check& picture_loads)
 {
     Settings settings = current;
     const Text_Lines_Result file = Read_Text_Lines(Settings_Path(program_dir), 1024 * 1024);
     if (!file.ok)
         return settings;
+    const auto loads = [&](const QString& name) {
+        const QString path = Beam_Image_Path(program_dir, name);
+        return Is_Plain_File_Name(name)
+            && (picture_loads ? picture_loads(path) : QFileInfo(path).isFile() && QFileInfo(path).isReadable());
+    };
     const int count = std::min<int>(file.lines.size(), Labels().size());
-    for (int i = 0; i < count; ++i)
-        Apply_Line(i, file.lines.at(i).mid(Label_Width), settings);
+    for (int i = 0; i < count; ++i) {
+        const QString value = file.lines.at(i).mid(Label_Width);
+        if (i == 0 && !loads(value))
+            return settings;
+        Apply_Line(i, value, settings);
+    }
     return settings;
 }
 

@@ -5,6 +5,8 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <functional>
+
 // Display preferences kept in "\set.ini" and the range colours of "\setc.ini".
 // Colours are 32-bit colour values: red in the low byte, then green, then blue.
 
@@ -39,12 +41,21 @@ const QVector<Beam_Image>& Beam_Images();
 // The seven lines of "\set.ini".
 QStringList Settings_Lines(const Settings& settings);
 
+// The beam picture's file: "\img\" + name below the program directory.
+QString Beam_Image_Path(const QString& program_dir, const QString& name);
+
+// Whether the picture at a path can be loaded. The window and trabex-batch load it for
+// real (app/drawing); without one, a readable file counts as a picture.
+using Picture_Check = std::function<bool(const QString& path)>;
+
 // Reads "\set.ini" on top of `current`: line k replaces setting k. A missing file or
-// missing lines keep what `current` holds; so does a value that is out of its range (a
-// colour outside 0 .. 0xFFFFFF, a sign other than 1 or -1, a width outside 1 .. 10, a
-// beam image that is not a plain file name), because using it would draw wrongly or
-// load a picture from outside "\img\".
-Settings Read_Settings(const QString& program_dir, const Settings& current = Settings{});
+// missing lines keep what `current` holds. A beam picture that cannot be loaded (or is
+// not a plain file name, which would load one from outside "\img\") ends the reading
+// there, keeping what was read before it. A value that is out of its range (a colour
+// outside 0 .. 0xFFFFFF, a sign other than 1 or -1, a width outside 1 .. 10) is skipped,
+// because using it would draw wrongly.
+Settings Read_Settings(const QString& program_dir, const Settings& current = Settings{},
+                       const Picture_Check& picture_loads = {});
 
 // Rewrites "\set.ini"; "" on success, else what failed (the old file stays intact).
 QString Write_Settings(const QString& program_dir, const Settings& settings);

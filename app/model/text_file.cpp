@@ -42,6 +42,16 @@ QString Code_Point_Text(const QString& character)
     return QStringLiteral("U+") + QString::number(static_cast<uint>(code), 16).toUpper().rightJustified(4, u'0');
 }
 
+bool Looks_Like_Utf8(const QByteArray& bytes)
+{
+    const bool beyond_ascii = std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
+    if (!beyond_ascii)
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);  // the conversion happens here, not in decode()
+    return !decoder.hasError();
+}
+
 } // namespace
 
 bool Is_Cp932_Representable(const QString& text)
@@ -71,11 +81,11 @@ Text_Lines_Result Read_Text_Lines(const QString& path, qint64 max_bytes)
     Text_Lines_Result result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("Cannot open \"%1\" for reading: %2").arg(path, file.errorString());
+        result.error = QStringLiteral("「%1」を開けません。(%2)").arg(path, file.errorString());
         return result;
     }
     const qint64 limit = std::max<qint64>(max_bytes, 0);
-    const QString too_large = QStringLiteral("Cannot read \"%1\": the file is larger than %2 bytes").arg(path).arg(limit);
+    const QString too_large = QStringLiteral("「%1」は %2 バイトを超えるため読み込めません。").arg(path).arg(limit);
     if (file.size() > limit) {
         result.error = too_large;
         return result;
@@ -89,13 +99,15 @@ Text_Lines_Result Read_Text_Lines(const QString& path, qint64 max_bytes)
         bytes += piece;
     }
     if (file.error() != QFileDevice::NoError) {
-        result.error = QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString());
+        result.error = QStringLiteral("「%1」を読み込めません。(%2)").arg(path, file.errorString());
         return result;
     }
     if (bytes.size() > limit) {
         result.error = too_large;
         return result;
     }
+    result.last_line_ended = bytes.isEmpty() || bytes.endsWith('\n');
+    result.looks_like_utf8 = Looks_Like_Utf8(bytes);
     QStringList lines = Decode_Cp932(bytes).split(u'\n');
     // The last piece is what follows the final line end: nothing for a complete file.
     if (lines.last().isEmpty()) lines.removeLast();
@@ -111,7 +123,7 @@ QString Write_Text_Lines(const QString& path, const QStringList& lines)
 {
     for (qsizetype n = 0; n < lines.size(); ++n) {
         if (lines[n].contains(u'\n')) {
-            return QStringLiteral("Cannot write \"%1\": line %2 holds a line break").arg(path).arg(n + 1);
+            return QStringLiteral("「%1」に書き込めません。%2 行目に改行があります。").arg(path).arg(n + 1);
         }
     }
     // One conversion for the whole file; only a refusal looks for the line to name.
@@ -123,20 +135,31 @@ QString Write_Text_Lines(const QString& path, const QStringList& lines)
         for (qsizetype n = 0; n < lines.size(); ++n) {
             const QString character = First_Unrepresentable(lines[n]);
             if (!character.isEmpty()) {
-                return QStringLiteral("Cannot write \"%1\": line %2 holds a character that code page 932 cannot hold: \"%3\" (%4)")
+                return QStringLiteral("「%1」に書き込めません。%2 行目の文字「%3」(%4) はコードページ932 で表せません。")
                     .arg(path).arg(n + 1).arg(character, Code_Point_Text(character));
             }
         }
-        return QStringLiteral("Cannot write \"%1\": its text does not convert to code page 932").arg(path);
+        return QStringLiteral("「%1」に書き込めません。コードページ932 に変換できない文字があります。").arg(path);
     }
+    return Write_File_Bytes(path, bytes);
+}
+
+QString Write_File_Bytes(const QString& path, const QByteArray& bytes)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
+        return QStringLiteral("「%1」に書き込めません。(%2)").arg(path, file.errorString());
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString message = QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
+    // QSaveFile buffers what is written and writes it out inside commit(), which renames
+    // the temporary file over the old one even when that last write failed (Qt 6.4).
+    // Flushing first makes a full disk show while the old file is still in place.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString message = QStringLiteral("「%1」に書き込めません。(%2)").arg(path, file.errorString());
         file.cancelWriting();
         return message;
+    }
+    if (!file.commit()) {
+        return QStringLiteral("「%1」に書き込めません。(%2)").arg(path, file.errorString());
     }
     return {};
 }

@@ -20,6 +20,12 @@ struct Text_Lines_Result {
     bool ok = false;
     QStringList lines;
     QString error;
+    // Whether the file is empty or ends with a line end: a writer that ends every line
+    // leaves a last line without one only when it was cut off.
+    bool last_line_ended = true;
+    // Whether the bytes are valid UTF-8 with characters beyond ASCII: most likely a file
+    // saved in UTF-8, whose text decodes to nonsense or substitutes in code page 932.
+    bool looks_like_utf8 = false;
 };
 
 // Reads and decodes a whole file, split at CR LF or LF; a final line end adds no empty
@@ -29,3 +35,8 @@ Text_Lines_Result Read_Text_Lines(const QString& path, qint64 max_bytes = 64 * 1
 // Writes every line followed by CR LF, atomically (the old file stays intact on any
 // failure). Returns "" on success, else what failed.
 QString Write_Text_Lines(const QString& path, const QStringList& lines);
+
+// Writes the bytes to path under a temporary name and renames that over path only when
+// every byte reached the disk; any failure (a full disk among them) leaves the old file
+// as it was. Returns "" on success, else what failed.
+QString Write_File_Bytes(const QString& path, const QByteArray& bytes);

@@ -46,6 +46,7 @@ public:
     {
         results_.reaction_force.assign(node_count_, 0.0);
         results_.reaction_moment.assign(node_count_, 0.0);
+        reacted_.assign(node_count_, false);
     }
 
     // False ends the reading as a failure.
@@ -75,6 +76,13 @@ public:
         if (node_count_ == 0 || !complete(results_.deflection) || !complete(results_.shear_force) ||
             !complete(results_.bending_moment) || !complete(results_.bending_stress))
             return std::nullopt;
+        // The solver writes a reaction for every supported node, last in its file: one
+        // missing means the file was cut off, and its reactions must not read as 0.
+        for (int i = 0; i < node_count_; ++i) {
+            const Node& node = nodes_.nodes[static_cast<std::size_t>(i)];
+            if ((node.Tx != 0 || node.Ty != 0 || node.Rt != 0) && !reacted_[static_cast<std::size_t>(i)])
+                return std::nullopt;
+        }
         return results_;
     }
 
@@ -132,6 +140,7 @@ private:
         if (!(number >= 1 && number <= node_count_))
             return false;
         const auto index = static_cast<std::size_t>(number) - 1;
+        reacted_[index] = true;
         results_.reaction_force[index] =
             Conv_Force(Number_Field(line, 3), QStringLiteral("kg"), QStringLiteral("N"));
         results_.reaction_moment[index] =
@@ -150,6 +159,7 @@ private:
     const double moment_sign_;
     const double shear_sign_;
     ResultSet results_;
+    std::vector<bool> reacted_;
 };
 
 double Largest_Absolute(const std::vector<double>& values)
@@ -185,7 +195,7 @@ std::optional<ResultSet> Read_Result_Lines(const QStringList& lines, const NodeT
 std::optional<ResultSet> ReadResultFile(const QString& path, const NodeTable& nodes, const Settings& settings)
 {
     const Text_Lines_Result file = Read_Text_Lines(path);
-    if (!file.ok)
+    if (!file.ok || !file.last_line_ended)
         return std::nullopt;
     return Read_Result_Lines(file.lines, nodes, settings);
 }

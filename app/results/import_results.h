@@ -23,7 +23,8 @@ struct Result_State {
 // other than 1 counts as -1, as the settings dialog reads it), with the derived shear
 // stress and safety factors. Nothing on any failure (missing file, an error file, a
 // record out of order or beyond the mesh, a record count other than the node count, a
-// zero area, a value that is not finite); a failure has no message.
+// supported node without its reaction, a last line without its line end, a zero area,
+// a value that is not finite); a failure has no message.
 std::optional<ResultSet> ReadResultFile(const QString& path, const NodeTable& nodes, const Settings& settings);
 // The same on lines already read.
 std::optional<ResultSet> Read_Result_Lines(const QStringList& lines, const NodeTable& nodes, const Settings& settings);

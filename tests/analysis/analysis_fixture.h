@@ -6,6 +6,8 @@
 #include "model/beam_model.h"
 #include "model/number_text.h"
 
+#include "../common/qstring_print.h"
+
 #include <QStringList>
 #include <QTemporaryDir>
 

@@ -40,8 +40,9 @@ TEST(Check_Data, placement_of_ranges_loads_and_supports)
         {"range ending 0.001 mm beyond L", set_range("0", "1000.001"), Range_Outside + "1000.001mm)",
          Editing_Tab::Material_Section},
         {"start checked before end", set_range("-5", "2000"), Range_Outside + "-5mm)", Editing_Tab::Material_Section},
-        {"new range with empty cells", set_range("", ""), Range_Outside + "mm)", Editing_Tab::Material_Section},
-        {"range end that is no number", set_range("0", "abc"), Range_Outside + "abcmm)",
+        {"new range with empty cells", set_range("", ""), "入力エラー(プロパティ2 の始点「」は数値ではありません)",
+         Editing_Tab::Material_Section},
+        {"range end that is no number", set_range("0", "abc"), "入力エラー(プロパティ2 の終点「abc」は数値ではありません)",
          Editing_Tab::Material_Section},
         {"range values in the beam's unit, message in mm",
          [](BeamModel& m) {
@@ -87,6 +88,47 @@ TEST(Check_Data, placement_of_ranges_loads_and_supports)
     }
 }
 
+// A number that is not wholly a number is never read by its leading digits: the run stops
+// with a message naming the record, the field and the text.
+TEST(Check_Data, texts_that_are_not_wholly_numbers_stop_the_run)
+{
+    const auto load_at = [](const char* position) {
+        return [=](BeamModel& m) {
+            m.loads.append(Load(LoadKind::Force_Plus, QString::fromUtf8(position), QStringLiteral("1,kg")));
+        };
+    };
+    const Placement_Case cases[] = {
+        {"load position 5x00", load_at("LFT,5x00,mm"), "入力エラー(荷重2 の位置「5x00」は数値ではありません)",
+         Editing_Tab::Constraint_Load},
+        {"nan", load_at("LFT,nan,mm"), "入力エラー(荷重2 の位置「nan」は数値ではありません)", Editing_Tab::Constraint_Load},
+        {"inf", load_at("RHT,inf,mm"), "入力エラー(荷重2 の位置「inf」は数値ではありません)", Editing_Tab::Constraint_Load},
+        {"hexadecimal", load_at("LFT,0x10,mm"), "入力エラー(荷重2 の位置「0x10」は数値ではありません)",
+         Editing_Tab::Constraint_Load},
+        {"beyond a double", load_at("LFT,1e309,mm"), "入力エラー(荷重2 の位置「1e309」は数値ではありません)",
+         Editing_Tab::Constraint_Load},
+        {"second end of a distributed load",
+         [](BeamModel& m) {
+             m.loads.append(Load(LoadKind::Press_Plus, QStringLiteral("LFT,100,2..0,mm"), QStringLiteral("1,kg/mm")));
+         },
+         "入力エラー(荷重2 の位置「2..0」は数値ではありません)", Editing_Tab::Constraint_Load},
+        {"empty support position",
+         [](BeamModel& m) { m.constraints.append(Support(ConstraintKind::Roller, QStringLiteral("LFT,,mm"))); },
+         "入力エラー(拘束3 の位置「」は数値ではありません)", Editing_Tab::Constraint_Load},
+        {"length", [](BeamModel& m) { m.length = QStringLiteral("1.2.3"); }, "入力エラー(長さ「1.2.3」は数値ではありません)",
+         Editing_Tab::None},
+        {"numbers with blanks around are numbers", load_at("LFT, 500 ,mm"), {}, Editing_Tab::None},
+    };
+    for (const Placement_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BeamModel model = Supported_Beam(QStringLiteral("1000"), QStringLiteral("10"));
+        model.loads = {Load(LoadKind::Force_Plus, QStringLiteral("LFT,500,mm"), QStringLiteral("100,kg"))};
+        c.edit(model);
+        Run_Log log;
+        EXPECT_EQ(Check_Data(model, log), c.tab);
+        EXPECT_EQ(log.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    }
+}
+
 struct Data_Case {
     const char* name;
     std::function<void(BeamModel&)> edit;
@@ -116,13 +158,57 @@ TEST(Data_Checks, messages_and_their_order)
         {"both scalars: only the count's message, and the mesh stops",
          [](BeamModel& m) {
              m.length = QStringLiteral("0");
-             m.element_count = QStringLiteral("abc");
+             m.element_count = QString();
              m.loads.clear();
              m.constraints.clear();
          },
          {"入力エラー(最小要素分割数)"}},
-        {"a count no solver run can take", [](BeamModel& m) { m.element_count = QStringLiteral("1e9"); },
-         {"入力エラー(最小要素分割数)"}},
+        {"a negative length", [](BeamModel& m) { m.length = QStringLiteral("-5"); }, {"入力エラー(長さ)"}},
+        {"a count that is no number", [](BeamModel& m) { m.element_count = QStringLiteral("abc"); },
+         {"入力エラー(最小要素分割数「abc」は数値ではありません)"}},
+        {"a count too small to be a count", [](BeamModel& m) { m.element_count = QStringLiteral("1e-300"); },
+         {"入力エラー(最小要素分割数「1e-300」は 1 以上の整数ではありません)"}},
+        {"a count that is not whole", [](BeamModel& m) { m.element_count = QStringLiteral("10.5"); },
+         {"入力エラー(最小要素分割数「10.5」は 1 以上の整数ではありません)"}},
+        {"the largest count", [](BeamModel& m) { m.element_count = QStringLiteral("1500"); }, {}},
+        {"a count above the largest",
+         [](BeamModel& m) { m.element_count = QStringLiteral("1501"); },
+         {"入力エラー(最小要素分割数「1501」は大きすぎます。分割数が 1500 を超えると要素が短くなり過ぎ、"
+          "丸め誤差で結果が不正確になるため、最小要素分割数は 1500 までです)"}},
+        {"Young's modulus that is not wholly a number",
+         [](BeamModel& m) { m.materials[0].youngs_modulus = QStringLiteral("2O5938.885"); },
+         {"入力エラー(MAT1 のヤング率「2O5938.885」は数値ではありません)"}},
+        {"an allowable stress may be empty, a density must be a number",
+         [](BeamModel& m) {
+             m.materials[0].tensile_stress = QString();
+             m.materials[0].density = QStringLiteral("7.8.5");
+         },
+         {"入力エラー(MAT1 の密度「7.8.5」は数値ではありません)"}},
+        {"a unit mass of the override's section",
+         [](BeamModel& m) {
+             SectionRecord odd = Default_Section();
+             odd.unit_mass = QStringLiteral("-");
+             m.sections.append(odd);
+             m.ranges.append({QStringLiteral("250"), QStringLiteral("400"), QStringLiteral("MAT1"),
+                              QStringLiteral("SCT2")});
+         },
+         {"入力エラー(SCT2 の単位質量「-」は数値ではありません)"}},
+        {"negative stiffness and sections fail like zero",
+         [](BeamModel& m) {
+             m.materials[0].youngs_modulus = QStringLiteral("-206");
+             m.sections[0].second_moment = QStringLiteral("-1");
+         },
+         {"入力エラー(断面2次モーメント)"}},
+        {"a negative area", [](BeamModel& m) { m.sections[0].area = QStringLiteral("-881.8"); }, {"入力エラー(断面積)"}},
+        {"a load value 1..5, the first such load named, no further load message",
+         [](BeamModel& m) {
+             m.loads = {Load(LoadKind::Force_Plus, QStringLiteral("LFT,500,mm"), QStringLiteral("1..5,kg")),
+                        Load(LoadKind::Force_Plus, QStringLiteral("LFT,600,mm"), QStringLiteral("x,kg"))};
+         },
+         {"入力エラー(荷重1 の値「1..5」は数値ではありません)"}},
+        {"an empty load value loads nothing",
+         [](BeamModel& m) { m.loads = {Load(LoadKind::Force_Plus, QStringLiteral("LFT,500,mm"), QStringLiteral(",kg"))}; },
+         {No_Load_Message}},
         {"unknown unit of Young's modulus",
          [](BeamModel& m) { m.materials[0].youngs_modulus_unit = QStringLiteral("gpa"); }, {"入力エラー(ヤング率)"}},
         {"the later property failure replaces the earlier",
@@ -195,14 +281,14 @@ TEST(Data_Checks, messages_and_their_order)
          },
          {}},
         {"no support", [](BeamModel& m) { m.constraints.clear(); }, {No_Support}},
-        {"self weight on a mesh of a single node",
+        {"a count below 1 builds no mesh",
          [](BeamModel& m) {
              m.element_count = QStringLiteral("0.5");
              m.self_weight = true;
              m.loads.clear();
              m.constraints.clear();
          },
-         {No_Support}},
+         {"入力エラー(最小要素分割数「0.5」は 1 以上の整数ではありません)"}},
         {"one simple support", [&](BeamModel& m) { Set_Supports(m, {simple}); }, {Rotation_Rule}},
         {"one full fixing", [&](BeamModel& m) { Set_Supports(m, {fixed}); }, {}},
         {"two rollers", [&](BeamModel& m) { Set_Supports(m, {roller, roller}); }, {Sliding_Rule}},
@@ -224,6 +310,14 @@ TEST(Data_Checks, messages_and_their_order)
              m.constraints.clear();
          },
          {"入力エラー(ヤング率)", No_Load_Message, No_Support}},
+        {"number messages keep their places in that order",
+         [](BeamModel& m) {
+             m.sections[0].area = QStringLiteral("88l.8");
+             m.loads = {Load(LoadKind::Force_Plus, QStringLiteral("LFT,500,mm"), QStringLiteral("1O0,kg"))};
+             m.constraints.clear();
+         },
+         {"入力エラー(SCT1 の断面積「88l.8」は数値ではありません)", "入力エラー(荷重1 の値「1O0」は数値ではありません)",
+          No_Support}},
     };
     for (const Data_Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -167,3 +167,21 @@ TEST(Trabex_Batch, WritesTheWorkbookAndThePicturesWithoutADisplay)
                   .status,
               5);
 }
+
+TEST(Trabex_Batch, Help_Goes_To_Standard_Output_And_A_File_It_Cannot_Write_Is_Named)
+{
+    const Batch_Run help = Run_Batch({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("usage: trabex-batch PROJECT.kvx"))) << help.out.toStdString();
+    EXPECT_TRUE(help.err.isEmpty());
+
+    const QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("a folder"));  // where each file should go
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const char* option : {"--csv", "--input", "--result"}) {
+        SCOPED_TRACE(option);
+        const Batch_Run run = Run_Batch({Examples + QStringLiteral("cantilever.kvx"), QString::fromLatin1(option), folder});
+        EXPECT_EQ(run.status, 5);
+        EXPECT_TRUE(run.err.contains(folder)) << run.err.toStdString();
+    }
+}

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include "../common/test_files.h"
@@ -41,7 +42,7 @@ BeamModel Golden_Model()
     model.self_weight = true;
     model.ranges = {{QStringLiteral("0"), QStringLiteral("450"), QStringLiteral("MAT1"), QStringLiteral("SCT1")},
                     {QStringLiteral("100"), QStringLiteral("200.5"), QStringLiteral("MAT2"), QStringLiteral("SCT2")},
-                    {}};
+                    {QString(), QString(), Material_Prefix, Section_Prefix}};  // no material, no section
     model.materials = {Default_Material(),
                        {QStringLiteral("アルミ A5052-H34"), QStringLiteral("70.6"), QStringLiteral("GPa"), QString(),
                         QStringLiteral("MPa"), QString(), QStringLiteral("psi"), QStringLiteral("2.68"),
@@ -84,10 +85,15 @@ TEST_F(Project_File, Saved_Model_Equals_The_Golden_File_Byte_For_Byte_And_Reads_
     EXPECT_EQ(read, Golden_Model());
 }
 
-TEST_F(Project_File, Empty_References_Are_Written_As_A_Lone_Comma_And_Blank_Grid_Rows_Never)
+TEST_F(Project_File, Empty_References_Are_Written_As_A_Lone_Comma_And_Read_As_MAT_And_SCT_And_Blank_Grid_Rows_Never)
 {
     const QStringList lines = Golden_Lines();
     EXPECT_EQ(lines.at(lines.indexOf(QStringLiteral("Prop.No.           :3")) + 2), QStringLiteral(" Material/SectProp :,"));
+    // A range whose references were never set writes the same line and reads back as
+    // the golden model's third range.
+    BeamModel unset = Golden_Model();
+    unset.ranges[2] = {};
+    EXPECT_EQ(Project_Lines(unset, Golden_Stamp()), lines);
     EXPECT_EQ(lines.indexOf(QStringLiteral("<Load End>")) - lines.indexOf(QStringLiteral("<Load>")), 4);
     EXPECT_EQ(lines.last(), QStringLiteral("<Constraint End>"));
 }
@@ -143,10 +149,7 @@ TEST_F(Project_File, Malformed_File_Leaves_The_Model_Unchanged_And_Says_Where)
         seventy_loads << QStringLiteral("集中荷重(-);LFT,%1,mm;1,N").arg(i);
     const Case cases[] = {
         {"no header", 1, {QStringLiteral("<<Trabex>>")}, 1},
-        {"length is text", 4, {QStringLiteral("Beam Length        :long,cm")}, 4},
-        {"length not above 0", 4, {QStringLiteral("Beam Length        :-3,cm")}, 4},
         {"length without unit", 4, {QStringLiteral("Beam Length        :450")}, 4},
-        {"element count is text", 5, {QStringLiteral("Minimum Step       :many")}, 5},
         {"self weight 2", 6, {QStringLiteral("Cnsdr. OwnWeight   :2")}, 6},
         {"range number skips", 13, {QStringLiteral("Prop.No.           :3")}, 13},
         {"range number is text", 13, {QStringLiteral("Prop.No.           :two")}, 13},
@@ -184,10 +187,60 @@ TEST_F(Project_File, Malformed_File_Leaves_The_Model_Unchanged_And_Says_Where)
         EXPECT_EQ(model, Default_Beam_Model()) << c.what;
         EXPECT_TRUE(message.contains(path)) << c.what << ": " << message.toStdString();
         if (c.blamed_line > 0) {
-            EXPECT_TRUE(message.contains(QStringLiteral("line %1:").arg(c.blamed_line)))
+            EXPECT_TRUE(message.contains(QStringLiteral("%1 の %2 行目：").arg(path).arg(c.blamed_line)))
                 << c.what << ": " << message.toStdString();
         }
     }
+}
+
+// The length field and the element count keep whatever was typed, and Save writes it as
+// it stands; Open reads those fields by the leading-number rule and leaves the judgement
+// to the checks of the run command.
+TEST_F(Project_File, Whatever_Save_Writes_Open_Reads)
+{
+    struct Case {
+        const char* length;
+        const char* count;
+        const char* read_length;    // after the field's own handling
+        const char* read_count;
+    };
+    const Case cases[] = {
+        {"1.2.3", "", "1.2", "0"},   {"", "many", "1", "0"},       {"-", "-", "1", "0"},
+        {"0", "1e-300", "1", "1E-300"}, {"-3", "1.5E+2", "1", "150"}, {"0450.50", "30.", "450.5", "30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        BeamModel model = Golden_Model();
+        model.length = QString::fromUtf8(c.length);
+        model.element_count = QString::fromUtf8(c.count);
+        const QString path = Path(QStringLiteral("typed.kvx"));
+        ASSERT_EQ(File_Save(path, model, Golden_Stamp()), QString());
+        BeamModel read = Default_Beam_Model();
+        ASSERT_EQ(Read_Project(path, read), QString());
+        BeamModel expected = Golden_Model();
+        expected.length = QString::fromUtf8(c.read_length);
+        expected.element_count = QString::fromUtf8(c.read_count);
+        EXPECT_EQ(read, expected);  // the file's own base range end stands
+    }
+    // Written by hand, "0,mm" is a length of 0 typed into the field: it becomes 1.
+    Put_File(Path(QStringLiteral("zero.kvx")),
+             Cp932_File({Project_Header, QStringLiteral("Beam Length        :0,mm"), QStringLiteral("<Load>"),
+                         QStringLiteral("<Load End>")}));
+    BeamModel model = Default_Beam_Model();
+    ASSERT_EQ(Read_Project(Path(QStringLiteral("zero.kvx")), model), QString());
+    EXPECT_EQ(model.length, QStringLiteral("1"));
+    EXPECT_EQ(model.ranges[0].end, QStringLiteral("1"));
+}
+
+TEST_F(Project_File, A_File_In_Another_Encoding_Is_Named_As_Such)
+{
+    const QString utf8 = Path(QStringLiteral("utf8.kvx"));
+    Put_File(utf8, Golden_Lines().join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+    BeamModel model = Golden_Model();
+    const QString message = Read_Project(utf8, model);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("プロジェクトファイルを読み込めませんでした。\n") + utf8 + QStringLiteral("：UTF-8 で保存された")))
+        << message.toStdString();
+    EXPECT_EQ(model, Golden_Model());
 }
 
 TEST_F(Project_File, Unreadable_Huge_Or_Binary_File_Is_Refused_Quickly)
@@ -253,22 +306,29 @@ TEST_F(Project_File, Current_Path_Follows_Open_Save_As_And_New)
     EXPECT_EQ(session.model, Default_Beam_Model());
     EXPECT_TRUE(Save_Needs_Name(session));
 
-    EXPECT_TRUE(Open_Project(session, program, Golden_File).isEmpty());
+    const Open_Outcome opened = Open_Project(session, program, Golden_File);
+    EXPECT_TRUE(opened.opened);
+    EXPECT_TRUE(opened.messages.isEmpty());
     EXPECT_EQ(session.model, Golden_Model());
     EXPECT_EQ(session.current_path, Golden_File);
     EXPECT_EQ(recent(), QStringList{Golden_File});
 
-    // A file that cannot be read leaves the default data and nothing Save could overwrite.
+    // A file that cannot be read changes nothing: the model on screen, the path Save
+    // writes to and the recent files stay as they were.
     const QString bad = Path(QStringLiteral("bad.kvx"));
     Put_File(bad, "not a project");
-    EXPECT_EQ(Open_Project(session, program, bad).size(), 1);
-    EXPECT_EQ(session.model, Default_Beam_Model());
-    EXPECT_TRUE(Save_Needs_Name(session));
+    session.model.element_count = QStringLiteral("333");
+    const BeamModel edited = session.model;
+    const Open_Outcome refused = Open_Project(session, program, bad);
+    EXPECT_FALSE(refused.opened);
+    EXPECT_EQ(refused.messages.size(), 1);
+    EXPECT_EQ(session.model, edited);
+    EXPECT_EQ(session.current_path, Golden_File);
     EXPECT_EQ(recent(), QStringList{Golden_File});
 
     // Opening from the recent list does not add to it; a cancelled chooser keeps the model.
-    EXPECT_TRUE(Open_Project(session, program, Golden_File, false).isEmpty());
-    EXPECT_TRUE(Open_Project(session, program, QString()).isEmpty());
+    EXPECT_TRUE(Open_Project(session, program, Golden_File, false).opened);
+    EXPECT_FALSE(Open_Project(session, program, QString()).opened);
     EXPECT_EQ(session.model, Golden_Model());
     EXPECT_TRUE(Save_Needs_Name(session));
 
@@ -287,6 +347,62 @@ TEST_F(Project_File, Current_Path_Follows_Open_Save_As_And_New)
     EXPECT_TRUE(Reset_New(session, program).isEmpty());
     EXPECT_TRUE(Save_Needs_Name(session));
     EXPECT_FALSE(Save_Project(session).isEmpty());
+}
+
+// Changed means unlike the model of the last New, Open or successful Save.
+TEST_F(Project_File, Save_As_Adds_The_Extension_To_A_Name_Without_One)
+{
+    const struct {
+        const char* chosen;
+        const char* written;
+    } cases[] = {
+        {"beam", "beam.kvx"}, {"beam.", "beam.kvx"}, {"beam.kvx", "beam.kvx"},
+        {"beam.txt", "beam.txt"}, {"v1.2/beam", "v1.2/beam.kvx"}, {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Project_File_Name(QString::fromUtf8(c.chosen)), QString::fromUtf8(c.written)) << c.chosen;
+
+    const QString program = Path(QStringLiteral("program"));
+    QDir().mkpath(program);
+    Project_Session session;
+    session.model = Golden_Model();
+    EXPECT_EQ(Save_Project_As(session, program, Path(QStringLiteral("no_extension"))), QString());
+    EXPECT_EQ(session.current_path, Path(QStringLiteral("no_extension.kvx")));
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("no_extension"))));
+    BeamModel read;
+    EXPECT_EQ(Read_Project(session.current_path, read), QString());
+    EXPECT_EQ(List_Load(program, true), QStringList{session.current_path});
+}
+
+TEST_F(Project_File, Unsaved_Changes_Are_Told_Against_The_Last_New_Open_Or_Save)
+{
+    const QString program = Path(QStringLiteral("program"));
+    QDir().mkpath(program);
+    ASSERT_TRUE(QFile::copy(TRABEX_SOURCE_DIR "/data/Dflt_Data.kvxd", program + QStringLiteral("/Dflt_Data.kvxd")));
+    Project_Session session;
+    EXPECT_FALSE(Has_Unsaved_Changes(session));
+    Reset_New(session, program);
+    EXPECT_FALSE(Has_Unsaved_Changes(session));
+    session.model.loads.append({Load_Kind_Text(LoadKind::Force_Plus), QStringLiteral("LFT,1,mm"), QStringLiteral("1,N")});
+    EXPECT_TRUE(Has_Unsaved_Changes(session));
+    session.model.loads.clear();
+    EXPECT_FALSE(Has_Unsaved_Changes(session));  // an edit undone is no change
+
+    session.model.self_weight = !session.model.self_weight;
+    EXPECT_FALSE(Save_Project_As(session, program, Path(QStringLiteral("none/x.kvx"))).isEmpty());
+    EXPECT_TRUE(Has_Unsaved_Changes(session));   // a failed save saved nothing
+    EXPECT_EQ(Save_Project_As(session, program, Path(QStringLiteral("a.kvx"))), QString());
+    EXPECT_FALSE(Has_Unsaved_Changes(session));
+
+    session.model.length = QStringLiteral("500");
+    Put_File(Path(QStringLiteral("bad.kvx")), "not a project");
+    Open_Project(session, program, Path(QStringLiteral("bad.kvx")));
+    EXPECT_TRUE(Has_Unsaved_Changes(session));
+    EXPECT_EQ(Save_Project(session), QString());
+    EXPECT_FALSE(Has_Unsaved_Changes(session));
+    session.model.length = QStringLiteral("600");
+    Open_Project(session, program, Golden_File);
+    EXPECT_FALSE(Has_Unsaved_Changes(session));
 }
 
 TEST_F(Project_File, Missing_Default_Data_Falls_Back_To_The_Built_In_Defaults)

@@ -8,7 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -164,6 +168,43 @@ TEST_F(Recent_Files, Status_Text_Gives_Creation_And_Modification_Times)
     EXPECT_TRUE(text.startsWith(QStringLiteral("作成日時 : "))) << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("   更新日時 : ") + General_Date_Time_Text(modified))) << text.toStdString();
     EXPECT_EQ(File_Dates_Text(dir.path(), QStringLiteral("\\b.kvx")), QStringLiteral("ファイルが存在しません。"));
+}
+
+// Eight programs adding at the same moment, twenty times over: every entry arrives.
+TEST_F(Recent_Files, Programs_Adding_At_Once_Lose_No_Entry)
+{
+    constexpr int Programs = 8;
+    constexpr int Rounds = 20;
+    int recorded = 0;
+    int listed = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        std::vector<std::unique_ptr<QProcess>> processes;
+        QStringList paths;
+        for (int i = 0; i < Programs; ++i) {
+            paths << QStringLiteral("/projects/round%1/beam%2.kvx").arg(round).arg(i);
+            processes.push_back(std::make_unique<QProcess>());
+            processes.back()->start(QStringLiteral(RECENT_ADD_HELPER), {dir.path(), paths.back()});
+        }
+        for (const auto& process : processes) {
+            ASSERT_TRUE(process->waitForFinished(30000));
+            recorded += process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+        }
+        const QStringList list = Listed();
+        for (const QString& path : paths)
+            listed += list.contains(path);
+    }
+    EXPECT_EQ(recorded, Programs * Rounds);
+    EXPECT_EQ(listed, Programs * Rounds);
+    EXPECT_TRUE(No_Work_Files());
+    EXPECT_FALSE(QFileInfo::exists(List_File() + QStringLiteral(".lock")));
+}
+
+// The list is expected to exist: the program directory comes with an empty one.
+TEST(Recent_Files_Shipped, The_Program_Directory_Holds_An_Empty_List)
+{
+    const QFileInfo list(QStringLiteral(TRABEX_PROGRAM_DIR "/Recent.dat"));
+    EXPECT_TRUE(list.isFile());
+    EXPECT_EQ(list.size(), 0);
 }
 
 } // namespace

@@ -21,8 +21,15 @@ Settings Wood_Settings()
     return settings;
 }
 
+// A program directory with the six beam pictures in "\img\".
 class Settings_File : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("img"));
+        for (const Beam_Image& image : Beam_Images())
+            Put_File(Beam_Image_Path(dir.path(), image.file), "BM");
+    }
     QTemporaryDir dir;
     QString Ini() const { return dir.filePath(QStringLiteral("set.ini")); }
 };
@@ -66,8 +73,7 @@ TEST_F(Settings_File, Value_Out_Of_Its_Range_Is_Ignored_And_The_Rest_Still_Read)
         const char* read;           // what the line holds after reading
     };
     const Case cases[] = {
-        {0, "green.bmp", "green.bmp"}, {0, "../../etc/x.bmp", "stone.bmp"}, {0, "img\\x.bmp", "stone.bmp"},
-        {0, "", "stone.bmp"},
+        {0, "green.bmp", "green.bmp"},
         {1, "0", "0"}, {1, "16777215", "16777215"}, {1, "16777216", "1"}, {1, "-1", "1"}, {1, "dark", "1"},
         {4, "1", "1"}, {4, "0", "-1"}, {4, "2", "-1"}, {4, "+", "-1"},
         {6, "1", "1"}, {6, "10", "10"}, {6, "0", "9"}, {6, "11", "9"}, {6, "4.4", "4"},
@@ -81,6 +87,32 @@ TEST_F(Settings_File, Value_Out_Of_Its_Range_Is_Ignored_And_The_Rest_Still_Read)
         expected[c.line] = lines[c.line].left(25) + QString::fromUtf8(c.read);
         EXPECT_EQ(Settings_Lines(Read_Settings(dir.path(), Odd_Settings())), expected) << c.line << " " << c.value;
     }
+}
+
+// The picture comes first, so a picture that cannot be loaded keeps every setting; the
+// signs after it must not be taken without it.
+TEST_F(Settings_File, A_Beam_Picture_That_Cannot_Be_Loaded_Ends_The_Reading)
+{
+    Settings wanted = Settings{};
+    wanted.moment_sign = -1;
+    wanted.shear_sign = -1;
+    for (const char* name : {"missing.bmp", "../../etc/x.bmp", "img\\x.bmp", "", "img"}) {
+        SCOPED_TRACE(name);
+        wanted.beam_image = QString::fromUtf8(name);
+        Put_File(Ini(), Settings_Lines(wanted).join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+        EXPECT_EQ(Read_Settings(dir.path(), Odd_Settings()), Odd_Settings());
+    }
+    // The picture check decides; without one a readable file passes.
+    wanted.beam_image = QStringLiteral("wood.bmp");
+    Put_File(Ini(), Settings_Lines(wanted).join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+    EXPECT_EQ(Read_Settings(dir.path(), Odd_Settings()), wanted);
+    QStringList checked;
+    const auto refuse = [&](const QString& path) {
+        checked << path;
+        return false;
+    };
+    EXPECT_EQ(Read_Settings(dir.path(), Odd_Settings(), refuse), Odd_Settings());
+    EXPECT_EQ(checked, QStringList{Beam_Image_Path(dir.path(), QStringLiteral("wood.bmp"))});
 }
 
 TEST_F(Settings_File, Range_Colours_Are_Split_At_Commas_And_Line_Ends)

@@ -126,7 +126,7 @@ TEST_F(Text_File, RefusesAFileLargerThanTheLimit)
     const Text_Lines_Result read = Read_Text_Lines(path, 8);
     EXPECT_FALSE(read.ok);
     EXPECT_TRUE(read.lines.isEmpty());
-    EXPECT_TRUE(read.error.contains(path) && read.error.contains("8 bytes")) << read.error.toStdString();
+    EXPECT_TRUE(read.error.contains(path) && read.error.contains(QString::fromUtf8("8 バイト"))) << read.error.toStdString();
 }
 
 TEST_F(Text_File, RefusesAnUnencodableCharacterAndKeepsTheOldFile)
@@ -134,9 +134,7 @@ TEST_F(Text_File, RefusesAnUnencodableCharacterAndKeepsTheOldFile)
     const QString path = Path("keep.txt");
     ASSERT_EQ(Write_Text_Lines(path, {"old"}), "");
     const QString error = Write_Text_Lines(path, {"fine", QString::fromUtf8("Müller")});
-    EXPECT_TRUE(error.contains("code page 932")) << error.toStdString();
-    EXPECT_TRUE(error.contains("line 2")) << error.toStdString();
-    EXPECT_TRUE(error.contains(QString::fromUtf8("\"ü\" (U+00FC)"))) << error.toStdString();
+    EXPECT_EQ(error, QString::fromUtf8("「%1」に書き込めません。2 行目の文字「ü」(U+00FC) はコードページ932 で表せません。").arg(path));
     EXPECT_EQ(File_Bytes(path), "old\r\n");
 
     const QString emoji = Write_Text_Lines(path, {QString::fromUtf8("a\xF0\x9F\x98\x80")});
@@ -150,7 +148,7 @@ TEST_F(Text_File, RefusesALineBreakInsideALine)
     const QString path = Path("keep.txt");
     ASSERT_EQ(Write_Text_Lines(path, {"old"}), "");
     const QString error = Write_Text_Lines(path, {"a", "b\nc"});
-    EXPECT_TRUE(error.contains("line 2")) << error.toStdString();
+    EXPECT_TRUE(error.contains(QString::fromUtf8("2 行目に改行"))) << error.toStdString();
     EXPECT_EQ(File_Bytes(path), "old\r\n");
 }
 
@@ -173,6 +171,26 @@ TEST_F(Text_File, WritesAnEmptyListAsAnEmptyFile)
     const Text_Lines_Result read = Read_Text_Lines(path);
     EXPECT_TRUE(read.ok);
     EXPECT_TRUE(read.lines.isEmpty());
+}
+
+// UTF-8 is what other programs save in most often; it is told apart from code page 932
+// text, which is never valid UTF-8 once it holds a kanji.
+TEST_F(Text_File, TellsAFileSavedInUtf8)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool utf8;
+    } cases[] = {
+        {"utf-8 text", QString::fromUtf8("梁の長さ\r\n").toUtf8(), true},
+        {"code page 932 text", Encode_Cp932(QString::fromUtf8("SS材,梁の長さ\r\n")), false},
+        {"plain ASCII", "300,mm\r\n", false},
+        {"half-width katakana", Encode_Cp932(QString::fromUtf8("ｱｲｳ")), false},
+    };
+    for (const auto& c : cases) {
+        Put_Bytes(Path("enc.txt"), c.bytes);
+        EXPECT_EQ(Read_Text_Lines(Path("enc.txt")).looks_like_utf8, c.utf8) << c.name;
+    }
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "results/export_table.h"
 #include "results/import_results.h"
 
+#include "../common/test_files.h"
+
 // A 1000 mm cantilever fixed at the left end with 100 kgf at the right end, meshed at
 // 0, 250, 500, 750 and 1000 mm. Range 1 (A 1000 mm^2, σa 10, τa 5 kgf/mm^2) covers the
 // nodes up to 500 mm, range 2 (A 500 mm^2, no σa, τa 4 kgf/mm^2) the last two, so a
@@ -48,12 +50,6 @@ inline QString Cantilever_Result_Path()
 inline QStringList Cantilever_Result_Lines()
 {
     return Read_Text_Lines(Cantilever_Result_Path()).lines;
-}
-
-inline QByteArray File_Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 inline ResultSet Cantilever_Results()

@@ -172,6 +172,8 @@ TEST_F(Import_Results_Test, EveryFailureSetsTheFlagSilentlyAndKeepsTheEarlierRes
         {"one shear record too many", append("SHEAR,6,0,0,0")},
         {"reaction beyond the last node", append("RE_FORCE,6,0,-100,0")},
         {"reaction of node 0", append("RE_FORCE,0,0,-100,0")},
+        {"the supported node's reaction cut off",
+         [](QStringList& lines, NodeTable&) { lines.removeAll(QStringLiteral("RE_FORCE,1,0,-100,-75000")); }},
         {"zero area at a node", [](QStringList&, NodeTable& mesh) { mesh.nodes[2].A = 0; }},
         {"results of a mesh with another node count",
          [](QStringList&, NodeTable& mesh) { mesh.nodes.push_back(mesh.nodes.back()); }},
@@ -208,6 +210,22 @@ TEST_F(Import_Results_Test, EveryFailureSetsTheFlagSilentlyAndKeepsTheEarlierRes
                                earlier_grid, flag));
     EXPECT_EQ(flag, -1);
     EXPECT_EQ(state, earlier);
+}
+
+// A file cut off inside its last record reads as if whole but for the value of that
+// record; only the missing line end tells it.
+TEST_F(Import_Results_Test, AFileCutOffInsideItsLastLineIsRefused)
+{
+    const QByteArray whole = File_Bytes(Cantilever_Result_Path());
+    ASSERT_TRUE(whole.endsWith("RE_FORCE,1,0,-100,-75000\r\n"));
+    const QString path = dir_.filePath(QStringLiteral("kvanpst.dat"));
+    for (const int cut : {2, 4}) {
+        SCOPED_TRACE(cut);
+        Put_File(path, whole.chopped(cut));
+        EXPECT_FALSE(ReadResultFile(path, Cantilever_Mesh(), Settings{}));
+    }
+    Put_File(path, whole);
+    EXPECT_TRUE(ReadResultFile(path, Cantilever_Mesh(), Settings{}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "solver_fixture.h"
@@ -169,4 +170,32 @@ TEST(Solver_Failures, Unwritable_Result_Path_Ends_At_Once)
     std::filesystem::create_directory(dir.Result());
     const Solver_Run run = dir.Solve(Input_Text(Cantilever()));
     EXPECT_EQ(run.exit_status, 2);
+}
+
+// A solver killed while it writes (here by the file size limit, as a full disk or a kill
+// would stop it) leaves no result file that could pass for a whole one, and no result
+// of an earlier run either.
+TEST(Solver_Failures, Killed_While_Writing_Leaves_No_Result_File)
+{
+    const Program_Dir dir;
+    const std::string input = Input_Text(Cantilever());
+    Write_File(dir.Input(), input);
+    Write_File(dir.Result(), "an earlier run's result\r\n");
+    // Room for the copy of the input, not for the results after it.
+    const int blocks = static_cast<int>(input.size() / 512) + 1;
+    ASSERT_GT(dir.Solve(input).result.size(), static_cast<std::size_t>(blocks) * 512);
+
+    Write_File(dir.Result(), "an earlier run's result\r\n");
+    const Solver_Run killed = dir.Run_Solver(blocks);
+    EXPECT_EQ(killed.exit_status, -1);
+    EXPECT_FALSE(killed.result_exists) << killed.result.size() << " bytes";
+
+    // The next run is not disturbed by what the killed one left.
+    const Solver_Run next = dir.Run_Solver();
+    EXPECT_EQ(next.exit_status, 0);
+    EXPECT_EQ(next.result.rfind(input, 0), 0u);
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        files.insert(entry.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"Kelvane-1D", "kvanpre.dat", "kvanpst.dat"}));
 }

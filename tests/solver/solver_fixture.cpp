@@ -98,14 +98,16 @@ Program_Dir::~Program_Dir()
     std::filesystem::remove_all(dir_, ignored);
 }
 
-Solver_Run Program_Dir::Run_Solver() const
+Solver_Run Program_Dir::Run_Solver(int file_size_limit_blocks) const
 {
     // Started from another working directory: the solver must find its files beside itself.
-    const std::string command = "cd / && '" + (dir_ / "Kelvane-1D").string() + "'";
+    const std::string limit =
+        file_size_limit_blocks > 0 ? "ulimit -f " + std::to_string(file_size_limit_blocks) + " && " : std::string();
+    const std::string command = "cd / && " + limit + "exec '" + (dir_ / "Kelvane-1D").string() + "'";
     const int status = std::system(command.c_str());
     Solver_Run run;
     run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.result_exists = std::filesystem::exists(Result());
+    run.result_exists = std::filesystem::is_regular_file(Result());
     if (run.result_exists)
         run.result = Read_File(Result());
     return run;

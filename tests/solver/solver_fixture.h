@@ -30,7 +30,7 @@ void Write_File(const std::filesystem::path& path, const std::string& bytes);
 std::map<int, std::vector<std::string>> Records(const std::string& text, const std::string& name);
 
 struct Solver_Run {
-    int exit_status = -1;
+    int exit_status = -1;  // -1 when the solver was killed
     bool result_exists = false;
     std::string result;
 };
@@ -47,7 +47,9 @@ public:
     std::filesystem::path Input() const { return dir_ / "kvanpre.dat"; }
     std::filesystem::path Result() const { return dir_ / "kvanpst.dat"; }
     Solver_Run Solve(const std::string& input_bytes) const;
-    Solver_Run Run_Solver() const;
+    // With a limit, the solver may write no file larger than that many 512-byte blocks:
+    // the kernel kills it (SIGXFSZ) when a write would go past it.
+    Solver_Run Run_Solver(int file_size_limit_blocks = 0) const;
 
 private:
     std::filesystem::path dir_;

@@ -436,7 +436,7 @@ TEST_F(Main_Form_Test, OpenFillsEveryCellAndFieldAndNewResetsToTheDefaultData)
     EXPECT_EQ(ui.Calls(), QStringList());
 }
 
-TEST_F(Main_Form_Test, OpeningAFileThatCannotBeReadSaysSoAndLeavesTheDefaultData)
+TEST_F(Main_Form_Test, OpeningAFileThatCannotBeReadSaysSoAndKeepsTheModel)
 {
     const QString path = In_Program_Dir(QStringLiteral("broken.kvx"));
     {
@@ -445,7 +445,8 @@ TEST_F(Main_Form_Test, OpeningAFileThatCannotBeReadSaysSoAndLeavesTheDefaultData
         file.write("not a project\r\n");
     }
     Main_Form& main_form = Loaded_Form();
-    Open_Through_Menu(Write_Several_Records_Project(QStringLiteral("several.kvx")));
+    const QString several = Write_Several_Records_Project(QStringLiteral("several.kvx"));
+    Open_Through_Menu(several);
     ui.Take_Calls();
     Open_Through_Menu(path);
 
@@ -453,10 +454,9 @@ TEST_F(Main_Form_Test, OpeningAFileThatCannotBeReadSaysSoAndLeavesTheDefaultData
     ASSERT_EQ(calls.size(), 2);
     EXPECT_TRUE(calls[1].startsWith(QStringLiteral("message: "))) << calls[1].toStdString();
     EXPECT_TRUE(calls[1].contains(QStringLiteral("broken.kvx"))) << calls[1].toStdString();
-    BeamModel defaults;
-    ASSERT_EQ(Reset_To_Default(program_dir, defaults), QString());
-    EXPECT_EQ(main_form.Session().model, defaults);
-    EXPECT_EQ(main_form.Session().current_path, QString());
+    EXPECT_EQ(main_form.Session().model, Several_Records_Model());
+    EXPECT_EQ(Grid_Cells(*Child<QTableView>(main_form, QStringLiteral("FMSet_Grid"))), Several_Loads);
+    EXPECT_EQ(main_form.Session().current_path, several);
     EXPECT_FALSE(List_Load(program_dir, true).contains(path));
 }
 

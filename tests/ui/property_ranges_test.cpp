@@ -268,6 +268,7 @@ TEST_F(Property_Ranges_Test, PropNoCellsTakeTheRangeColoursAndAShortListStartsAg
 
     // Without the file every range is white.
     QFile::remove(QDir(program_dir).filePath(QStringLiteral("setc.ini")));
+    ui.Answer_Yes_No_Cancel(Yes_No_Cancel::No);  // the four ranges are not kept
     Control<QAction>(QStringLiteral("New_File_Mn"))->trigger();
     Click(QStringLiteral("Add_Prop_Command"));
     EXPECT_EQ(Cell_Background(Ranges, 2, 0), QColor(Qt::white));

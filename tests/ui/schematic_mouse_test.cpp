@@ -255,6 +255,18 @@ TEST_F(Schematic_Mouse_Test, ALengthChangeMovesTheIconsAndKeepsTheirSlots)
     EXPECT_TRUE(ui.Calls().isEmpty());
 }
 
+TEST_F(Schematic_Mouse_Test, AnOpenedFileShowsItsLengthOnTheScaleAndKeepsItsBaseRangeEnd)
+{
+    BeamModel model = Force_And_Roller("1500", "mm");
+    model.ranges[0].end = QStringLiteral("1400");
+    Main_Form& main_form = Form_With(model);
+    EXPECT_EQ(Label("Mid_Label").text(), QStringLiteral("750"));
+    EXPECT_EQ(Label("RightSide_Label").text(), QStringLiteral("1500"));
+    EXPECT_DOUBLE_EQ(Icon_X(Cond_Kind::Force_Plus, 1), 10);
+    EXPECT_EQ(main_form.Session().model.ranges[0].end, QStringLiteral("1400"));
+    EXPECT_FALSE(Has_Unsaved_Changes(main_form.Session()));
+}
+
 TEST_F(Schematic_Mouse_Test, DoubleClickingTheSelfWeightSymbolUnticksSelfWeight)
 {
     Main_Form& main_form = Form_With(Beam_Of("300", "mm"));

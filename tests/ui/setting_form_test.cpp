@@ -1,6 +1,7 @@
 #include "ui/frame/setting_form.h"
 
 #include "model/settings_file.h"
+#include "drawing/beam_picture.h"
 #include "drawing/colour_value.h"
 #include "ui/common/scripted_ui_services.h"
 #include "ui/common/twips.h"
@@ -237,6 +238,40 @@ TEST_F(Setting_Form_Test, Apply_That_Cannot_Write_The_File_Says_So_And_Still_App
     EXPECT_TRUE(services.Calls()[0].startsWith(QStringLiteral("message: 設定ファイルを保存できませんでした。\n")))
         << services.Calls()[0].toStdString();
     EXPECT_EQ(applied.size(), 1u);
+}
+
+// A file that is there but no picture ends the reading like a missing one: the signs
+// after it are not taken, in the dialog nor at start-up.
+TEST_F(Setting_Form_Test, A_Beam_Picture_That_Does_Not_Load_Keeps_Every_Setting)
+{
+    Put_File(dir.filePath(QStringLiteral("img/broken.bmp")), "not a picture");
+    Settings wanted = Odd_Settings();
+    wanted.beam_image = QStringLiteral("broken.bmp");
+    Put_File(Ini(), Settings_Lines(wanted).join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+    EXPECT_EQ(Open_Form()->Dialog_Settings(), Settings{});
+    EXPECT_EQ(Read_Settings(dir.path(), Settings{}, Beam_Picture_Loads), Settings{});
+
+    wanted.beam_image = QStringLiteral("wood.bmp");
+    Put_File(Ini(), Settings_Lines(wanted).join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+    EXPECT_EQ(Read_Settings(dir.path(), Settings{}, Beam_Picture_Loads), wanted);
+}
+
+// The hint of pattern 1 is read on the page, under that option, not only in a tool tip.
+TEST_F(Setting_Form_Test, The_Hint_Of_Pattern_1_Is_A_Visible_Label_Under_It)
+{
+    const auto form = Open_Form();
+    Select_Tab(*form, 1);
+    for (const char* name : {"M_Option", "S_Option"}) {
+        SCOPED_TRACE(name);
+        const auto* hint = Child<QLabel>(*form, QString::fromLatin1(name) + QStringLiteral("_Hint"));
+        const auto* first = Child<QRadioButton>(*form, QString::fromLatin1(name) + QStringLiteral("_0"));
+        const auto* second = Child<QRadioButton>(*form, QString::fromLatin1(name) + QStringLiteral("_1"));
+        EXPECT_TRUE(hint->isVisible());
+        EXPECT_EQ(hint->text(), QStringLiteral("機械工学便覧等ではパターン①の符号定義"));
+        EXPECT_GT(hint->geometry().top(), first->geometry().top());
+        EXPECT_LT(hint->geometry().bottom(), second->geometry().top() + 1);
+        EXPECT_GE(hint->width(), hint->sizeHint().width());  // not cut off
+    }
 }
 
 } // namespace

@@ -24,6 +24,7 @@ TEST(Scripted_Ui_Services, RecordsCallsInOrderAndAnswersFromQueuesThenCancels)
 {
     Scripted_Ui_Services ui;
     ui.Answer_Yes_No(true);
+    ui.Answer_Yes_No_Cancel(Yes_No_Cancel::No);
     ui.Answer_Input(QStringLiteral("5"));
     ui.Answer_File(QStringLiteral("/tmp/a.kvx"));
     ui.Answer_Colour(QColor(1, 2, 3));
@@ -35,6 +36,8 @@ TEST(Scripted_Ui_Services, RecordsCallsInOrderAndAnswersFromQueuesThenCancels)
     ui.Show_Message(QStringLiteral("text"), QStringLiteral("title"));
     EXPECT_TRUE(ui.Ask_Yes_No(QStringLiteral("終了しますか？")));
     EXPECT_FALSE(ui.Ask_Yes_No(QStringLiteral("again")));
+    EXPECT_EQ(ui.Ask_Yes_No_Cancel(QStringLiteral("変更を保存しますか？")), Yes_No_Cancel::No);
+    EXPECT_EQ(ui.Ask_Yes_No_Cancel(QStringLiteral("again"), QStringLiteral("t")), Yes_No_Cancel::Cancel);
     EXPECT_EQ(ui.Input_Box(QStringLiteral("p"), QStringLiteral("t"), QStringLiteral("d")), QStringLiteral("5"));
     EXPECT_EQ(ui.Input_Box(QStringLiteral("p"), QStringLiteral("t"), QString()), std::nullopt);
     EXPECT_EQ(ui.Choose_Open_File(QStringLiteral("開く"), QStringLiteral("*.kvx|*.kvx"), QStringLiteral("/p")),
@@ -53,6 +56,8 @@ TEST(Scripted_Ui_Services, RecordsCallsInOrderAndAnswersFromQueuesThenCancels)
                                    QStringLiteral("message [title]: text"),
                                    QStringLiteral("question [Notice!]: 終了しますか？"),
                                    QStringLiteral("question [Notice!]: again"),
+                                   QStringLiteral("yes/no/cancel [Notice!]: 変更を保存しますか？"),
+                                   QStringLiteral("yes/no/cancel [t]: again"),
                                    QStringLiteral("input [t]: p | d"),
                                    QStringLiteral("input [t]: p | "),
                                    QStringLiteral("open file [開く]: *.kvx|*.kvx in /p"),

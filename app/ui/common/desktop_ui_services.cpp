@@ -49,6 +49,22 @@ bool Desktop_Ui_Services::Ask_Yes_No(const QString& text, const QString& title)
     return box.exec() == QMessageBox::Yes;
 }
 
+Yes_No_Cancel Desktop_Ui_Services::Ask_Yes_No_Cancel(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::NoIcon, Box_Title(title), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Yes_No_Cancel::Yes;
+    case QMessageBox::No:
+        return Yes_No_Cancel::No;
+    default:
+        return Yes_No_Cancel::Cancel;
+    }
+}
+
 std::optional<QString> Desktop_Ui_Services::Input_Box(const QString& prompt, const QString& title,
                                                       const QString& default_text)
 {

@@ -7,6 +7,7 @@ class Desktop_Ui_Services final : public Ui_Services {
 public:
     void Show_Message(const QString& text, const QString& title = QString()) override;
     bool Ask_Yes_No(const QString& text, const QString& title = QStringLiteral("Notice!")) override;
+    Yes_No_Cancel Ask_Yes_No_Cancel(const QString& text, const QString& title = QStringLiteral("Notice!")) override;
     std::optional<QString> Input_Box(const QString& prompt, const QString& title,
                                      const QString& default_text) override;
     QString Choose_Open_File(const QString& title, const QString& filter,

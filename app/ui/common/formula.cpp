@@ -59,9 +59,14 @@ QString Error_Description(const mu::ParserError& error)
     case mu::ecUNEXPECTED_PARENS:
         return QStringLiteral("括弧の位置が正しくありません。");
     case mu::ecUNASSIGNABLE_TOKEN:
-    case mu::ecINVALID_CHARACTERS_FOUND:
-        return QStringLiteral("数式に使えない文字または名前があります: ")
-            + Unknown_Name(QString::fromStdString(error.GetToken()));
+    case mu::ecINVALID_CHARACTERS_FOUND: {
+        // An operator the formula knows, met where it cannot stand ("2+*3"), is a fault of
+        // the syntax, not a character that is not allowed.
+        const QString name = Unknown_Name(QString::fromStdString(error.GetToken()));
+        if (QStringLiteral("+-*/^(),.").contains(name.left(1)))
+            return QStringLiteral("数式の構文が正しくありません。(「%1」の位置)").arg(name);
+        return QStringLiteral("数式に使えない文字または名前があります: ") + name;
+    }
     case mu::ecTOO_MANY_PARAMS:
     case mu::ecTOO_FEW_PARAMS:
         return QStringLiteral("関数の引数の数が正しくありません。");

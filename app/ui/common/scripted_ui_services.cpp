@@ -31,6 +31,12 @@ bool Scripted_Ui_Services::Ask_Yes_No(const QString& text, const QString& title)
     return Take_Answer(yes_no_answers, false);
 }
 
+Yes_No_Cancel Scripted_Ui_Services::Ask_Yes_No_Cancel(const QString& text, const QString& title)
+{
+    calls << Titled(QStringLiteral("yes/no/cancel"), title) + text;
+    return Take_Answer(yes_no_cancel_answers, Yes_No_Cancel::Cancel);
+}
+
 std::optional<QString> Scripted_Ui_Services::Input_Box(const QString& prompt, const QString& title,
                                                        const QString& default_text)
 {

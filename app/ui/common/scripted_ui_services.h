@@ -6,6 +6,7 @@
 //   "message: <text>"                 (application title)
 //   "message [<title>]: <text>"
 //   "question [<title>]: <text>"
+//   "yes/no/cancel [<title>]: <text>"
 //   "input [<title>]: <prompt> | <default>"
 //   "open file [<title>]: <filter> in <dir>"
 //   "save file [<title>]: <filter> in <dir>"
@@ -25,6 +26,7 @@ class Scripted_Ui_Services final : public Ui_Services {
 public:
     void Show_Message(const QString& text, const QString& title = QString()) override;
     bool Ask_Yes_No(const QString& text, const QString& title = QStringLiteral("Notice!")) override;
+    Yes_No_Cancel Ask_Yes_No_Cancel(const QString& text, const QString& title = QStringLiteral("Notice!")) override;
     std::optional<QString> Input_Box(const QString& prompt, const QString& title,
                                      const QString& default_text) override;
     QString Choose_Open_File(const QString& title, const QString& filter,
@@ -38,6 +40,7 @@ public:
     bool Open_Document(const QString& path) override;
 
     void Answer_Yes_No(bool yes) { yes_no_answers.push_back(yes); }
+    void Answer_Yes_No_Cancel(Yes_No_Cancel answer) { yes_no_cancel_answers.push_back(answer); }
     void Answer_Input(std::optional<QString> text) { input_answers.push_back(std::move(text)); }
     // One queue serves both file choosers; an empty path is a cancel.
     void Answer_File(const QString& path) { file_answers.push_back(path); }
@@ -54,6 +57,7 @@ public:
 private:
     QStringList calls;
     std::deque<bool> yes_no_answers;
+    std::deque<Yes_No_Cancel> yes_no_cancel_answers;
     std::deque<std::optional<QString>> input_answers;
     std::deque<QString> file_answers;
     std::deque<std::optional<QColor>> colour_answers;

@@ -11,6 +11,8 @@
 #include <array>
 #include <optional>
 
+enum class Yes_No_Cancel { Yes, No, Cancel };
+
 class Ui_Services {
 public:
     virtual ~Ui_Services() = default;
@@ -21,6 +23,9 @@ public:
 
     // Yes/No question; true only for Yes.
     virtual bool Ask_Yes_No(const QString& text, const QString& title = QStringLiteral("Notice!")) = 0;
+
+    // Yes/No/Cancel question; closing the box is Cancel.
+    virtual Yes_No_Cancel Ask_Yes_No_Cancel(const QString& text, const QString& title = QStringLiteral("Notice!")) = 0;
 
     // Input box with a prompt, a title and a default answer; nullopt when cancelled.
     virtual std::optional<QString> Input_Box(const QString& prompt, const QString& title,

@@ -29,15 +29,32 @@
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString Element_Count_Hint = QStringLiteral(
     "FEM計算に必要な値です。（入力必須） 多いほど計算時間を要しますが、精度が向上します。(500以上推奨) ");
+
+// The width at which the field shows the text whole.
+int Line_Edit_Width_For(const QLineEdit& field, const QString& text)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+    const QMargins margins = field.textMargins();
+    // QLineEdit keeps 2 pixels between its frame and the text on either side.
+    const QSize contents(field.fontMetrics().horizontalAdvance(text) + 2 * 2 + margins.left() + margins.right(),
+                         field.fontMetrics().height());
+    return field.style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, &field).width();
+}
 
 QTabBar* Make_Tab_Bar(const QString& name, const QStringList& captions, QWidget* parent)
 {
@@ -124,7 +141,9 @@ QWidget* Main_Form::Make_Beam_Fields()
     Length_Text = new QLineEdit(fields);
     Length_Text->setObjectName(QStringLiteral("Length_Text"));
     Length_Text->setAlignment(Qt::AlignRight);
-    Length_Text->setFixedWidth(Twips_To_Pixels_X(1100, *Length_Text));
+    // Wide enough for the 15 digits a formula can give, with a sign, a leading 0 and a point.
+    Length_Text->setFixedWidth(std::max(Twips_To_Pixels_X(1100, *Length_Text),
+                                        Line_Edit_Width_For(*Length_Text, QStringLiteral("-0.888888888888888"))));
     Length_UnitCombo = new QComboBox(fields);
     Length_UnitCombo->setObjectName(QStringLiteral("Length_UnitCombo"));
     Length_UnitCombo->setEditable(true);

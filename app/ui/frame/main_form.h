@@ -126,6 +126,12 @@ private:
     void Init_Grids();
     void Reset_Window();
     void Read_Project_File(const QString& path, bool add_to_recent);
+    // Before the model is replaced or the program ends: asks whether to save a changed
+    // model; false when the user cancels or the save did not happen.
+    bool Settle_Unsaved_Changes();
+    // Save, and Save As when there is no path; true when the file was written.
+    bool Save_Project_Or_Ask_Name();
+    bool Save_Under_Chosen_Name();
     void Clear_Pictures();
     void Clear_Result_Pictures();
     void Show_Model();

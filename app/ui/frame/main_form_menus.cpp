@@ -164,7 +164,8 @@ void Main_Form::End_Program()
 void Main_Form::closeEvent(QCloseEvent* event)
 {
     // The solver run holds the exchange files; the window stays until it has ended.
-    if (running) {
+    // Quit_Mn and the toolbar's exit end here too, so each asks about unsaved changes.
+    if (running || !Settle_Unsaved_Changes()) {
         event->ignore();
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "analysis/solver_run.h"
 #include "model/beam_length.h"
+#include "drawing/beam_picture.h"
 #include "drawing/colour_value.h"
 #include "ui/frame/main_grids.h"
 #include "model/program_version.h"
@@ -53,7 +54,7 @@ void Main_Form::Form_Load()
 
 void Main_Form::Load_Settings()
 {
-    settings = Read_Settings(program_dir, settings);
+    settings = Read_Settings(program_dir, settings, Beam_Picture_Loads);
     Show_Settings();
 }
 
@@ -120,6 +121,8 @@ void Main_Form::Reset_Window()
 
 void Main_Form::New_File_Mn_Click()
 {
+    if (!Settle_Unsaved_Changes())
+        return;
     Reset_Window();
     const QStringList messages = Reset_New(session, program_dir);
     Show_Model();
@@ -130,6 +133,8 @@ void Main_Form::New_File_Mn_Click()
 void Main_Form::Open_File_Mn_Click()
 {
     Select_InOut_Tab(Tab_Conditions);
+    if (!Settle_Unsaved_Changes())
+        return;
     const QString path =
         services.Choose_Open_File(QStringLiteral("プロジェクトファイルを開く"), Project_Filter, program_dir);
     if (path.isEmpty()) {
@@ -143,33 +148,65 @@ void Main_Form::Open_File_Mn_Click()
 void Main_Form::Open_Recent_File(const QString& path)
 {
     Select_InOut_Tab(Tab_Conditions);
+    if (!Settle_Unsaved_Changes())
+        return;
     Read_Project_File(path, false);
 }
 
 void Main_Form::Read_Project_File(const QString& path, bool add_to_recent)
 {
-    Reset_Window();
-    const QStringList messages = Open_Project(session, program_dir, path, add_to_recent);
-    Show_Model();
-    Show_Messages(messages);
+    // A file that cannot be read leaves the window as it was: model, results and all.
+    const Open_Outcome outcome = Open_Project(session, program_dir, path, add_to_recent);
+    if (outcome.opened) {
+        Reset_Window();
+        Show_Model();
+    }
+    Show_Messages(outcome.messages);
+}
+
+bool Main_Form::Settle_Unsaved_Changes()
+{
+    if (!Has_Unsaved_Changes(session))
+        return true;
+    switch (services.Ask_Yes_No_Cancel(QStringLiteral("変更を保存しますか？"))) {
+    case Yes_No_Cancel::Yes:
+        return Save_Project_Or_Ask_Name();
+    case Yes_No_Cancel::No:
+        return true;
+    case Yes_No_Cancel::Cancel:
+        break;
+    }
+    return false;
 }
 
 void Main_Form::Save_Mn_Click()
 {
     Pre_Picture->Hide_Selection();
-    if (Save_Needs_Name(session)) {
-        Save_As_Mn_Click();
-        return;
-    }
-    if (const QString message = Save_Project(session); !message.isEmpty())
-        services.Show_Message(message);
+    Save_Project_Or_Ask_Name();
 }
 
 void Main_Form::Save_As_Mn_Click()
 {
-    const QString path = services.Choose_Save_File(QStringLiteral("名前を付けて保存"), Project_Filter, program_dir);
-    if (const QString message = Save_Project_As(session, program_dir, path); !message.isEmpty())
+    Save_Under_Chosen_Name();
+}
+
+bool Main_Form::Save_Project_Or_Ask_Name()
+{
+    if (Save_Needs_Name(session))
+        return Save_Under_Chosen_Name();
+    const QString message = Save_Project(session);
+    if (!message.isEmpty())
         services.Show_Message(message);
+    return message.isEmpty();
+}
+
+bool Main_Form::Save_Under_Chosen_Name()
+{
+    const QString path = services.Choose_Save_File(QStringLiteral("名前を付けて保存"), Project_Filter, program_dir);
+    const QString message = Save_Project_As(session, program_dir, path);
+    if (!message.isEmpty())
+        services.Show_Message(message);
+    return !path.isEmpty() && message.isEmpty();
 }
 
 void Main_Form::Refresh_Grids()
@@ -208,7 +245,10 @@ void Main_Form::Show_Model()
 void Main_Form::Length_Text_Change()
 {
     Set_Calc_Required();
-    const Length_Edit edit = Set_Beam_Length(session.model, Length_Text->text());
+    // The model already holds what New or Open read, the file's own range ends included;
+    // then only the window follows the length.
+    const Length_Edit edit = showing_model ? Length_Layout(session.model.length)
+                                           : Set_Beam_Length(session.model, Length_Text->text());
     if (edit.text != Length_Text->text()) {
         // The replaced text comes back through this handler.
         Length_Text->setText(edit.text);

@@ -1,6 +1,7 @@
 #include "ui/frame/setting_form.h"
 
 #include "ui/common/click_label.h"
+#include "drawing/beam_picture.h"
 #include "drawing/colour_value.h"
 #include "ui/frame/sign_convention_picture.h"
 #include "ui/common/twips.h"
@@ -52,6 +53,7 @@ QGroupBox* Make_Sign_Group(const QString& title, const char* name, std::array<QR
     }
     // The hint belongs to pattern 1: it sits under that option, indented like its caption.
     auto* hint = new QLabel(QStringLiteral("機械工学便覧等ではパターン①の符号定義"), group);
+    hint->setObjectName(QString::fromLatin1(name) + QStringLiteral("_Hint"));
     hint->setIndent(options[0]->sizeHint().height() + 4);
     layout->insertWidget(1, hint);
     layout->addStretch(1);
@@ -100,7 +102,7 @@ Setting_Form::Setting_Form(const QString& program_dir, Ui_Services& services, QW
     TabStrip1_Click(0);
     // Whatever the file does not hold keeps the values the controls start with, which
     // are those of the two "Default" buttons.
-    Show_Settings(Read_Settings(program_dir));
+    Show_Settings(Read_Settings(program_dir, Settings{}, Beam_Picture_Loads));
 }
 
 QFrame* Setting_Form::Make_Colour_Frame()
