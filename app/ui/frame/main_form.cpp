@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStackedLayout>
 #include <QStackedWidget>
@@ -127,7 +128,8 @@ Main_Form::Main_Form(const QString& program_dir_, Ui_Services& services_, QWidge
     connect(findChild<QAction*>(QStringLiteral("Section_Info_Mn")), &QAction::triggered, this,
             &Main_Form::Section_Info_Mn_Click);
 
-    resize(1200, 820);
+    // On a small screen the window starts at the size of the screen.
+    resize(QSize(1200, 820).boundedTo(screen()->availableSize()));
 }
 
 Main_Form::~Main_Form() = default;

@@ -44,9 +44,12 @@ void Set_Text_Colour(QWidget& widget, QRgb colour)
 void Place_Bar_Label(QWidget& label, const QRect& bar, bool above)
 {
     label.adjustSize();
-    const QWidget& picture = *label.parentWidget();
-    const int left = std::clamp(bar.center().x() - label.width() / 2, 0, std::max(0, picture.width() - label.width()));
-    label.move(left, above ? bar.top() - label.height() - 2 : bar.bottom() + 3);
+    // Inside the picture's frame, whatever its size.
+    const QRect inside = label.parentWidget()->contentsRect().adjusted(2, 2, -2, -2);
+    const int left = std::clamp(bar.center().x() - label.width() / 2, inside.left(),
+                                std::max(inside.left(), inside.right() + 1 - label.width()));
+    const int top = above ? std::max(inside.top(), bar.top() - label.height() - 2) : bar.bottom() + 3;
+    label.move(left, top);
 }
 
 Diagram_View::Diagram_View(const Diagram_View_Names& names, QWidget* parent)
