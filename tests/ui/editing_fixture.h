@@ -26,15 +26,8 @@
 
 using Cells = QVector<QStringList>;
 
-class Editing_Test : public testing::Test {
+class Editing_Test : public Program_Dir_Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(directory.isValid());
-        program_dir = directory.filePath(QStringLiteral("Trabex"));
-        ASSERT_TRUE(Copy_Directory(QStringLiteral(TRABEX_PROGRAM_DIR), program_dir));
-    }
-
     Main_Form& Loaded_Form()
     {
         form = std::make_unique<Main_Form>(program_dir, ui);
@@ -140,8 +133,6 @@ protected:
             QTest::qWait(Slide_Interval_Ms);
     }
 
-    QTemporaryDir directory;
-    QString program_dir;
     Scripted_Ui_Services ui;
     std::unique_ptr<Main_Form> form;
 };

@@ -158,15 +158,8 @@ const Cells Several_Constraints{
     {"", ""},
 };
 
-class Main_Form_Test : public testing::Test {
+class Main_Form_Test : public Program_Dir_Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(directory.isValid());
-        program_dir = directory.filePath(QStringLiteral("Trabex"));
-        ASSERT_TRUE(Copy_Directory(QStringLiteral(TRABEX_PROGRAM_DIR), program_dir));
-    }
-
     Main_Form& Loaded_Form()
     {
         form = std::make_unique<Main_Form>(program_dir, ui);
@@ -190,8 +183,6 @@ protected:
         return path;
     }
 
-    QTemporaryDir directory;
-    QString program_dir;
     Scripted_Ui_Services ui;
     std::unique_ptr<Main_Form> form;
 };

@@ -2,10 +2,13 @@
 // or write settings never share a program directory.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 
 inline bool Copy_Directory(const QString& from, const QString& to)
 {
@@ -22,3 +25,17 @@ inline bool Copy_Directory(const QString& from, const QString& to)
     }
     return true;
 }
+
+// A test with its own copy of the program directory in a temporary folder.
+class Program_Dir_Test : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(directory.isValid());
+        program_dir = directory.filePath(QStringLiteral("Trabex"));
+        ASSERT_TRUE(Copy_Directory(QStringLiteral(TRABEX_PROGRAM_DIR), program_dir));
+    }
+
+    QTemporaryDir directory;
+    QString program_dir;
+};

@@ -39,15 +39,8 @@ void PrintTo(const QString& text, std::ostream* out)
 
 namespace {
 
-class Result_Panel_Test : public testing::Test {
+class Result_Panel_Test : public Program_Dir_Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(directory.isValid());
-        program_dir = directory.filePath(QStringLiteral("Trabex"));
-        ASSERT_TRUE(Copy_Directory(QStringLiteral(TRABEX_PROGRAM_DIR), program_dir));
-    }
-
     // Opens the project through the File menu and runs it; the results side is shown.
     Main_Form& Run(const QString& project)
     {
@@ -108,8 +101,6 @@ protected:
         EXPECT_FALSE(combo->isVisible());
     }
 
-    QTemporaryDir directory;
-    QString program_dir;
     Scripted_Ui_Services ui;
     std::unique_ptr<Main_Form> form;
 };

@@ -28,15 +28,8 @@
 
 using Cells = QVector<QStringList>;
 
-class Schematic_Fixture : public testing::Test {
+class Schematic_Fixture : public Program_Dir_Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(directory.isValid());
-        program_dir = directory.filePath(QStringLiteral("Trabex"));
-        ASSERT_TRUE(Copy_Directory(QStringLiteral(TRABEX_PROGRAM_DIR), program_dir));
-    }
-
     void TearDown() override
     {
         // Dialogs left open by a failed check must not outlive their window.
@@ -159,8 +152,6 @@ protected:
     }
     QPoint At(double x, double y) const { return Picture().Device_Point(x, y).toPoint(); }
 
-    QTemporaryDir directory;
-    QString program_dir;
     Scripted_Ui_Services ui;
     std::unique_ptr<Main_Form> form;
 };

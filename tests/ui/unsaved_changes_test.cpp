@@ -23,12 +23,13 @@ namespace {
 
 const QString Question = QStringLiteral("yes/no/cancel [Notice!]: 変更を保存しますか？");
 
-class Unsaved_Changes : public testing::Test {
+class Unsaved_Changes : public Program_Dir_Test {
 protected:
     void SetUp() override
     {
-        program_dir = directory.filePath(QStringLiteral("Trabex"));
-        ASSERT_TRUE(Copy_Directory(QStringLiteral(TRABEX_PROGRAM_DIR), program_dir));
+        Program_Dir_Test::SetUp();
+        if (HasFatalFailure())
+            return;
         project = directory.filePath(QStringLiteral("beam.kvx"));
         other = directory.filePath(QStringLiteral("other.kvx"));
         BeamModel model = Default_Beam_Model();
@@ -56,8 +57,7 @@ protected:
         return *form;
     }
 
-    QTemporaryDir directory;
-    QString program_dir, project, other;
+    QString project, other;
     Scripted_Ui_Services ui;
     std::unique_ptr<Main_Form> form;
 };

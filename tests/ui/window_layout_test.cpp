@@ -22,12 +22,13 @@
 
 namespace {
 
-class Window_Layout_Test : public ::testing::Test {
+class Window_Layout_Test : public Program_Dir_Test {
 protected:
     void SetUp() override
     {
-        program_dir = directory.filePath(QStringLiteral("Trabex"));
-        ASSERT_TRUE(Copy_Directory(QStringLiteral(TRABEX_PROGRAM_DIR), program_dir));
+        Program_Dir_Test::SetUp();
+        if (HasFatalFailure())
+            return;
         form = std::make_unique<Main_Form>(program_dir, ui);
         form->Form_Load();
         Open(QStringLiteral(TRABEX_SOURCE_DIR "/examples/stepped_beam.kvx"));
@@ -70,8 +71,6 @@ protected:
 
     void Select(const char* tabs, int index) { Child<QTabBar>(*form, QString::fromLatin1(tabs))->setCurrentIndex(index); }
 
-    QTemporaryDir directory;
-    QString program_dir;
     Scripted_Ui_Services ui;
     std::unique_ptr<Main_Form> form;
 };
