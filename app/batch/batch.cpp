@@ -8,6 +8,7 @@
 #include "analysis/solver_run.h"
 #include "batch/batch_pictures.h"
 #include "batch/batch_reactions.h"
+#include "batch/batch_report.h"
 #include "batch/section_command.h"
 #include "model/project_file.h"
 #include "model/settings_file.h"
@@ -20,11 +21,11 @@ namespace {
 
 const QString Usage = QStringLiteral(
     "usage: trabex-batch PROJECT.kvx [--csv OUT.csv] [--xlsx OUT.xlsx] [--pictures DIR [--size WxH]] "
-    "[--input OUT.dat] [--result OUT.dat]\n"
+    "[--report OUT.pdf] [--input OUT.dat] [--result OUT.dat]\n"
     "       trabex-batch section OUTLINE.csv [--unit mm|cm|m]");
 
 struct Batch_Options {
-    QString project, csv, xlsx, pictures, size, input, result;
+    QString project, csv, xlsx, pictures, size, input, result, report;
 };
 
 bool Parse_Options(const QStringList& arguments, Batch_Options& options)
@@ -37,6 +38,7 @@ bool Parse_Options(const QStringList& arguments, Batch_Options& options)
                           : argument == QLatin1String("--size")     ? &options.size
                           : argument == QLatin1String("--input")    ? &options.input
                           : argument == QLatin1String("--result")   ? &options.result
+                          : argument == QLatin1String("--report")   ? &options.report
                                                                     : nullptr;
         if (target) {
             if (++i == arguments.size() || !target->isEmpty())
@@ -152,6 +154,9 @@ int Batch_Main(const QStringList& arguments, const QString& program_dir, QTextSt
         written = Can_Paint_Pictures() ? Write_Result_Pictures(options.pictures, size, results, Read_Settings(program_dir))
                                        : QStringLiteral("pictures need a QGuiApplication");
     }
+    if (written.isEmpty() && !options.report.isEmpty())
+        written = Can_Paint_Pictures() ? Write_Batch_Report(options.report, options.project, model, results, program_dir)
+                                       : QStringLiteral("the report needs a QGuiApplication");
     if (!written.isEmpty()) {
         err << written << '\n';
         return Batch_Write_Failed;
