@@ -1,5 +1,5 @@
 // Frame5 "計算結果(数値)": the result table Post_Grid with the four unit lists that lie over
-// its unit cells, and the two export buttons with Bussy_Form.
+// its unit cells, the two export buttons with Bussy_Form and the calculation report.
 #pragma once
 
 #include <QGroupBox>
@@ -26,6 +26,7 @@ public slots:
     void Post_Grid_Click(const QModelIndex& index);
     void Command2_Click();  // the workbook
     void Command3_Click();  // the CSV file
+    void Report_Command_Click();
 
 signals:
     // A unit was chosen for `row`: its new value in "0.000e+#" for a colour-bar label.
@@ -46,5 +47,6 @@ private:
     QComboBox* Force_UnitCombo = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
+    QPushButton* Report_Command = nullptr;
     Bussy_Form* bussy = nullptr;
 };
