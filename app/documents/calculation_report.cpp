@@ -173,7 +173,7 @@ QString Write_Calculation_Report(const QString& path, const Report_Input& input)
         Print_Pages(document, writer, painter, [&footer_name](int page, int count) {
             return footer_name + QStringLiteral("    %1 / %2").arg(page).arg(count);
         });
-        return document.toPlainText();
+        return Pdf_Pages{document.toPlainText(), {}};
     });
     if (error.isEmpty())
         return {};

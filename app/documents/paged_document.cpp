@@ -13,6 +13,7 @@
 namespace {
 
 constexpr double Footer_Point_Size = 8;
+constexpr double Page_Edge = 2;
 
 double Footer_Height(QPdfWriter& writer)
 {
@@ -53,23 +54,27 @@ void Keep_Headings_With_Next(QTextDocument& document)
     }
 }
 
-void Print_Pages(QTextDocument& document, QPdfWriter& writer, QPainter& painter, const Page_Footer& footer)
+void Print_Pages(QTextDocument& document, QPdfWriter& writer, QPainter& painter, const Page_Footer& footer,
+                 int pages_before, int total)
 {
     Keep_Headings_With_Next(document);
     const QSizeF page = document.pageSize();
     const int count = document.pageCount();
+    if (total == 0)
+        total = pages_before + count;
     const QRectF footer_area(0, page.height(), page.width(), Footer_Height(writer));
     for (int index = 0; index < count; ++index) {
-        if (index > 0)
+        if (index > 0 || pages_before > 0)
             writer.newPage();
         painter.save();
         painter.translate(0, -index * page.height());
-        document.drawContents(&painter, QRectF(QPointF(0, index * page.height()), page));
+        // A line moved to the next page may start a hair above it; that hair stays off this page.
+        document.drawContents(&painter, QRectF(0, index * page.height(), page.width(), page.height() - Page_Edge));
         painter.restore();
         painter.save();
         painter.setFont(Document_Font(Footer_Point_Size));
         painter.setPen(QColor(96, 96, 96));
-        painter.drawText(footer_area, Qt::AlignHCenter | Qt::AlignBottom, footer(index + 1, count));
+        painter.drawText(footer_area, Qt::AlignHCenter | Qt::AlignBottom, footer(pages_before + index + 1, total));
         painter.restore();
     }
 }

@@ -26,6 +26,8 @@ void Keep_Headings_With_Next(QTextDocument& document);
 // The text under page `page` of `count`.
 using Page_Footer = std::function<QString(int page, int count)>;
 
-// Paints every page of a set-up document, the first on the writer's current page, its
-// headings kept with what follows them.
-void Print_Pages(QTextDocument& document, QPdfWriter& writer, QPainter& painter, const Page_Footer& footer);
+// Paints every page of a set-up document, its headings kept with what follows them. The
+// pages are numbered on from pages_before (printed already: the first page of this one
+// then starts a new page) to the total of all (0: this document's own count).
+void Print_Pages(QTextDocument& document, QPdfWriter& writer, QPainter& painter, const Page_Footer& footer,
+                 int pages_before = 0, int total = 0);

@@ -96,11 +96,11 @@ void Repair_Text_Maps(QByteArray& pdf, const QString& text, const QFont& font)
 }
 
 QString Write_Pdf(const QString& path, const QString& title,
-                  const std::function<QString(QPdfWriter& writer, QPainter& painter)>& paint)
+                  const std::function<Pdf_Pages(QPdfWriter& writer, QPainter& painter)>& paint)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QString text;
+    Pdf_Pages pages;
     {
         QPdfWriter writer(&buffer);
         writer.setTitle(title);
@@ -112,12 +112,14 @@ QString Write_Pdf(const QString& path, const QString& title,
         QPainter painter;
         if (!painter.begin(&writer))
             return QStringLiteral("PDF could not be started");
-        text = paint(writer, painter);
+        pages = paint(writer, painter);
         if (!painter.end())
             return QStringLiteral("PDF could not be finished");
     }
+    if (!pages.error.isEmpty())
+        return pages.error;
     QByteArray pdf = buffer.data();
-    Repair_Text_Maps(pdf, text, Document_Font(10));
+    Repair_Text_Maps(pdf, pages.text, Document_Font(10));
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

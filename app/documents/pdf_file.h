@@ -14,12 +14,18 @@ class QPdfWriter;
 // cosmetic pens are as wide on paper as on a screen at 100 %.
 inline constexpr int Document_Resolution = 96;
 
-// Paints the pages (paint starts a new page with QPdfWriter::newPage and returns the
-// text it wrote) and writes the file under a temporary name that then replaces path.
-// Returns "" or why the file could not be written; on a failure an old file at path
+// What painting the pages gave: the text written, or why the pages could not be made.
+struct Pdf_Pages {
+    QString text;
+    QString error;
+};
+
+// Paints the pages (paint starts a new page with QPdfWriter::newPage) and writes the file
+// under a temporary name that then replaces path. Returns "" or why the file was not
+// written (the painting's own error, or the file's); on a failure an old file at path
 // stays as it was.
 QString Write_Pdf(const QString& path, const QString& title,
-                  const std::function<QString(QPdfWriter& writer, QPainter& painter)>& paint);
+                  const std::function<Pdf_Pages(QPdfWriter& writer, QPainter& painter)>& paint);
 
 // Makes the text of a PDF copy and search as it was written. A font that draws two
 // characters with one glyph (a Kangxi radical and its ideograph, "・" and "‧", "～" and

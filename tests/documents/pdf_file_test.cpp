@@ -56,7 +56,7 @@ TEST(Pdf_File, APageOfJapaneseAndNumbersCopiesAsItWasDrawn)
                         [&](QPdfWriter&, QPainter& painter) {
                             painter.setFont(Document_Font(10));
                             painter.drawText(QPointF(20, 40), line);
-                            return line;
+                            return Pdf_Pages{line, {}};
                         }),
               QString());
     EXPECT_EQ(Pdf_Text(path).trimmed(), line);
@@ -66,7 +66,7 @@ TEST(Pdf_File, AFileThatCannotBeWrittenSaysWhyAndLeavesNothingBehind)
 {
     Ensure_Application();
     const QTemporaryDir dir;
-    const auto blank = [](QPdfWriter&, QPainter&) { return QString(); };
+    const auto blank = [](QPdfWriter&, QPainter&) { return Pdf_Pages{}; };
     // A folder in the way, and a folder that does not exist.
     EXPECT_NE(Write_Pdf(dir.path(), QStringLiteral("t"), blank), QString());
     EXPECT_NE(Write_Pdf(dir.filePath(QStringLiteral("missing/report.pdf")), QStringLiteral("t"), blank), QString());
