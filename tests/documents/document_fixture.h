@@ -1,12 +1,11 @@
-// What the document tests share: a running application for text, a project run with the
-// built solver, and a PDF read back as text.
+// What the document tests share: a project run with the built solver, and a PDF read back
+// as text. Each test program has its QGuiApplication (document_test_main.cpp).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -14,16 +13,6 @@
 #include "analysis/solver_run.h"
 #include "model/project_file.h"
 #include "results/run_command.h"
-
-// Text needs a running application; one for the whole program.
-inline void Ensure_Application()
-{
-    static int argc = 1;
-    static char name[] = "document_test";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* application = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    (void)application;
-}
 
 // The text of a PDF as pdftotext reads it, which is how a reader copies and searches it.
 inline QString Pdf_Text(const QString& path)
@@ -41,7 +30,6 @@ struct Solved_Example {
     explicit Solved_Example(const char* name)
         : path(QStringLiteral(TRABEX_SOURCE_DIR "/examples/") + QString::fromLatin1(name))
     {
-        Ensure_Application();
         Reset_To_Default(QStringLiteral(TRABEX_PROGRAM_DIR), model);
         EXPECT_EQ(Read_Project(path, model), QString());
         EXPECT_TRUE(QDir(solver_dir.path()).mkpath(QStringLiteral("Solver")));

@@ -19,7 +19,6 @@ void Write(const QString& path, const QByteArray& text)
 
 TEST(Manual_Builder, ChaptersFollowTheOrderOfTheirNamesWithTheirPictures)
 {
-    Ensure_Application();
     const QTemporaryDir source;
     ASSERT_TRUE(QDir(source.path()).mkpath(QStringLiteral("images")));
     QImage picture(1600, 400, QImage::Format_RGB32);
@@ -48,7 +47,6 @@ TEST(Manual_Builder, ChaptersFollowTheOrderOfTheirNamesWithTheirPictures)
 
 TEST(Manual_Builder, AMissingChapterOrPictureIsAnError)
 {
-    Ensure_Application();
     const QTemporaryDir source;
     const QTemporaryDir out;
     const QString path = out.filePath(QStringLiteral("Help.pdf"));

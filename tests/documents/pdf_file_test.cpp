@@ -20,7 +20,6 @@ QByteArray Text_Map(const QByteArray& entries)
 
 TEST(Pdf_File, CharactersSharingAGlyphReadBackAsTheTextHoldsThem)
 {
-    Ensure_Application();
     // The face draws 大 and the radical ⼤ (2F24), 青 and ⻘ (2ED8), ・ and ‧ (2027) alike.
     const QByteArray map = Text_Map(
         "4 beginbfrange\n"
@@ -48,7 +47,6 @@ TEST(Pdf_File, CharactersSharingAGlyphReadBackAsTheTextHoldsThem)
 
 TEST(Pdf_File, APageOfJapaneseAndNumbersCopiesAsItWasDrawn)
 {
-    Ensure_Application();
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("page.pdf"));
     const QString line = QStringLiteral("最大曲げ応力 2.45166e+1 MPa・長さ 0 ～ 1000 mm");
@@ -64,7 +62,6 @@ TEST(Pdf_File, APageOfJapaneseAndNumbersCopiesAsItWasDrawn)
 
 TEST(Pdf_File, AFileThatCannotBeWrittenSaysWhyAndLeavesNothingBehind)
 {
-    Ensure_Application();
     const QTemporaryDir dir;
     const auto blank = [](QPdfWriter&, QPainter&) { return Pdf_Pages{}; };
     // A folder in the way, and a folder that does not exist.
