@@ -19,12 +19,16 @@ Colour_Key Key(double top, qint32 background)
     return key;
 }
 
-void Paint_Diagram_Picture(QPainter& painter, const QRectF& target, const Diagram_Picture& picture, double maximum,
-                           qint32 background)
+using Make_Diagram = Diagram_Picture (*)(const std::vector<double>& positions, const std::vector<double>& values,
+                                         double maximum, int line_width);
+
+// A diagram of one result on the diagrams' background, with its colour bar from 0 to the maximum.
+void Paint_Diagram_Picture(QPainter& painter, const QRectF& target, const Run_Results& results, const Settings& settings,
+                           Make_Diagram make, const std::vector<double>& values, double maximum)
 {
-    painter.fillRect(target, Colour_Of(background));
-    Paint_Diagram(painter, target, picture);
-    Paint_Colour_Key(painter, target, Key(maximum, background));
+    painter.fillRect(target, Colour_Of(settings.diagram_background));
+    Paint_Diagram(painter, target, make(Beam_Positions(results.nodes), values, maximum, settings.line_width));
+    Paint_Colour_Key(painter, target, Key(maximum, settings.diagram_background));
 }
 
 }  // namespace
@@ -32,21 +36,15 @@ void Paint_Diagram_Picture(QPainter& painter, const QRectF& target, const Diagra
 void Paint_Moment_Picture(QPainter& painter, const QRectF& target, const Run_Results& results,
                           const Settings& settings)
 {
-    const double maximum = results.state.extremes.max_moment;
-    Paint_Diagram_Picture(painter, target,
-                          Moment_Diagram(Beam_Positions(results.nodes), results.state.results.bending_moment, maximum,
-                                         settings.line_width),
-                          maximum, settings.diagram_background);
+    Paint_Diagram_Picture(painter, target, results, settings, Moment_Diagram, results.state.results.bending_moment,
+                          results.state.extremes.max_moment);
 }
 
 void Paint_Shear_Picture(QPainter& painter, const QRectF& target, const Run_Results& results,
                          const Settings& settings)
 {
-    const double maximum = results.state.extremes.max_shear_force;
-    Paint_Diagram_Picture(painter, target,
-                          Shear_Diagram(Beam_Positions(results.nodes), results.state.results.shear_force, maximum,
-                                        settings.line_width),
-                          maximum, settings.diagram_background);
+    Paint_Diagram_Picture(painter, target, results, settings, Shear_Diagram, results.state.results.shear_force,
+                          results.state.extremes.max_shear_force);
 }
 
 void Paint_Beam_Picture(QPainter& painter, const QRectF& target, const Run_Results& results,

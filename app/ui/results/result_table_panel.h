@@ -37,6 +37,8 @@ private:
     void Unit_Chosen(Result_Unit_List list, const QString& unit);
     void Hide_Unit_Combos();
     Export_Units Current_Export_Units() const;
+    // The file was written but nothing opened it: where it is. document: "ワークブック" ...
+    static QString Not_Opened_Message(const QString& document, const QString& path);
 
     const Result_Context& context;
     QTableView* Post_Grid = nullptr;

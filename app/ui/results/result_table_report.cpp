@@ -14,12 +14,6 @@ namespace {
 const QString Report_Dialog_Title = QStringLiteral("計算書(PDF)の保存先を指定");
 const QString Report_Filter = QStringLiteral("PDF|*.pdf");
 
-QString Not_Opened_Message(const QString& path)
-{
-    return QStringLiteral("計算書を開くプログラムが見つかりませんでした。\n次のファイルに保存してあります。\n") +
-           QDir::toNativeSeparators(path);
-}
-
 }  // namespace
 
 void Result_Table_Panel::Report_Command_Click()
@@ -46,5 +40,5 @@ void Result_Table_Panel::Report_Command_Click()
         return;
     }
     if (!context.services.Open_Document(path))
-        context.services.Show_Message(Not_Opened_Message(path));
+        context.services.Show_Message(Not_Opened_Message(QStringLiteral("計算書"), path));
 }
