@@ -3,9 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextTable>
 
 #include "documents/document_text.h"
 #include "documents/paged_document.h"

@@ -37,7 +37,7 @@ QTextBlockFormat Heading_Block_Format(int level)
                               : level == 1 ? Spaced(16, 6)
                                            : Spaced(10, 4);
     format.setHeadingLevel(level);
-    // A heading stays with the lines that follow it.
+    // A heading's own lines never part; Keep_Headings_With_Next keeps it with what follows.
     format.setNonBreakableLines(true);
     return format;
 }
@@ -49,7 +49,7 @@ QTextCharFormat Heading_Char_Format(int level)
                         : Text_Format(10.5, true, Heading_Colour);
 }
 
-void Style_Table(QTextTable& table)
+void Style_Table(QTextTable& table, bool heading_row)
 {
     QTextTableFormat format = table.format();
     format.setBorder(0.5);
@@ -57,14 +57,14 @@ void Style_Table(QTextTable& table)
     format.setBorderBrush(Rule_Colour);
     format.setCellPadding(2.5);
     format.setCellSpacing(0);
-    format.setHeaderRowCount(1);
+    format.setHeaderRowCount(heading_row ? 1 : 0);
     format.setMargin(0);
     format.setTopMargin(2);
     format.setBottomMargin(4);
     // Rules around every cell (collapsed borders would take three times as long to lay out
     // and paint a long table).
     table.setFormat(format);
-    for (int column = 0; column < table.columns(); ++column) {
+    for (int column = 0; heading_row && column < table.columns(); ++column) {
         QTextTableCell cell = table.cellAt(0, column);
         QTextCharFormat head = cell.format();
         head.setBackground(Head_Row_Colour);
@@ -122,7 +122,7 @@ void Document_Text::Caption(const QString& text)
     cursor.insertText(text);
 }
 
-QTextTable* Document_Text::Insert_Table(int rows, int columns, const QVector<int>& percent_widths)
+QTextTable* Document_Text::Insert_Table(int rows, int columns, const QVector<int>& percent_widths, bool heading_row)
 {
     // The table follows the paragraph before it directly, with no empty one between.
     QTextTableFormat format;
@@ -132,7 +132,7 @@ QTextTable* Document_Text::Insert_Table(int rows, int columns, const QVector<int
     format.setColumnWidthConstraints(widths);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     QTextTable* table = cursor.insertTable(rows, columns, format);
-    Style_Table(*table);
+    Style_Table(*table, heading_row);
     return table;
 }
 
@@ -145,11 +145,8 @@ void Document_Text::Cell_Text(QTextTable& table, int row, int column, const QStr
 
 void Document_Text::Fields(const QVector<std::pair<QString, QString>>& fields)
 {
-    QTextTable* table = Insert_Table(static_cast<int>(fields.size()), 2, {28, 72});
-    // Every row is a field: no heading row to repeat or shade.
-    QTextTableFormat format = table->format();
-    format.setHeaderRowCount(0);
-    table->setFormat(format);
+    // Every row is a field, its label shaded.
+    QTextTable* table = Insert_Table(static_cast<int>(fields.size()), 2, {28, 72}, false);
     const QTextCharFormat label = Text_Format(document.defaultFont().pointSizeF(), true);
     const QTextCharFormat value = Text_Format(document.defaultFont().pointSizeF());
     for (int row = 0; row < fields.size(); ++row) {
@@ -167,7 +164,7 @@ void Document_Text::Fields(const QVector<std::pair<QString, QString>>& fields)
 void Document_Text::Table(const Report_Table& contents, const QVector<int>& percent_widths)
 {
     const int columns = static_cast<int>(contents.headers.size());
-    QTextTable* table = Insert_Table(static_cast<int>(contents.rows.size()) + 1, columns, percent_widths);
+    QTextTable* table = Insert_Table(static_cast<int>(contents.rows.size()) + 1, columns, percent_widths, true);
     const QTextCharFormat head = Text_Format(document.defaultFont().pointSizeF(), true);
     const QTextCharFormat body = Text_Format(document.defaultFont().pointSizeF());
     for (int column = 0; column < columns; ++column)

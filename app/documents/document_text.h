@@ -17,8 +17,8 @@ class QTextTable;
 // The look of a heading of level 1 or 2 (a title is level 0).
 QTextBlockFormat Heading_Block_Format(int level);
 QTextCharFormat Heading_Char_Format(int level);
-// Thin borders, some padding and a grey first row that repeats on every page.
-void Style_Table(QTextTable& table);
+// Thin rules and some padding; a heading row is shaded and repeats on every page.
+void Style_Table(QTextTable& table, bool heading_row = true);
 
 // The document is laid out once, when the writer is done with it.
 class Document_Text {
@@ -42,7 +42,7 @@ public:
 private:
     // Starts the next paragraph; the empty one after a table or at the start is used.
     void Next_Block(const QTextBlockFormat& block, const QTextCharFormat& chars);
-    QTextTable* Insert_Table(int rows, int columns, const QVector<int>& percent_widths);
+    QTextTable* Insert_Table(int rows, int columns, const QVector<int>& percent_widths, bool heading_row);
     void Cell_Text(QTextTable& table, int row, int column, const QString& text, const QTextCharFormat& chars);
 
     QTextDocument& document;
