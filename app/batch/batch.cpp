@@ -8,6 +8,7 @@
 #include "analysis/solver_run.h"
 #include "batch/batch_pictures.h"
 #include "batch/batch_reactions.h"
+#include "batch/batch_report.h"
 #include "batch/section_command.h"
 #include "drawing/beam_picture.h"
 #include "model/project_file.h"
@@ -22,7 +23,7 @@ namespace {
 
 const QString Usage = QStringLiteral(
     "usage: trabex-batch PROJECT.kvx [--csv OUT.csv] [--xlsx OUT.xlsx] [--pictures DIR [--size WxH]]\n"
-    "                    [--input OUT.dat] [--result OUT.dat]\n"
+    "                    [--report OUT.pdf] [--input OUT.dat] [--result OUT.dat]\n"
     "       trabex-batch section OUTLINE.csv [--unit mm|cm|m]\n"
     "       trabex-batch --help\n"
     "Opens the project as the window's Open does, runs the analysis and prints the result table\n"
@@ -30,6 +31,7 @@ const QString Usage = QStringLiteral(
     "  --csv OUT.csv       writes the CSV export of the results\n"
     "  --xlsx OUT.xlsx     writes the workbook with the data and the charts\n"
     "  --pictures DIR      paints BMD.png, SFD.png and beam.png into DIR (--size, default 1200x400)\n"
+    "  --report OUT.pdf    writes the calculation report\n"
     "  --input OUT.dat     keeps a copy of the analysis input file\n"
     "  --result OUT.dat    keeps a copy of the solver's result (or error) file\n"
     "section prints the eighteen properties of the outline in a point file.\n"
@@ -37,7 +39,7 @@ const QString Usage = QStringLiteral(
     "3 the project could not be read, 4 wrong arguments, 5 a file could not be written.");
 
 struct Batch_Options {
-    QString project, csv, xlsx, pictures, size, input, result;
+    QString project, csv, xlsx, pictures, size, input, result, report;
 };
 
 bool Parse_Options(const QStringList& arguments, Batch_Options& options)
@@ -50,6 +52,7 @@ bool Parse_Options(const QStringList& arguments, Batch_Options& options)
                           : argument == QLatin1String("--size")     ? &options.size
                           : argument == QLatin1String("--input")    ? &options.input
                           : argument == QLatin1String("--result")   ? &options.result
+                          : argument == QLatin1String("--report")   ? &options.report
                                                                     : nullptr;
         if (target) {
             if (++i == arguments.size() || !target->isEmpty())
@@ -211,6 +214,9 @@ int Batch_Main(const QStringList& arguments, const QString& program_dir, QTextSt
         written = Can_Paint_Pictures() ? Write_Result_Pictures(options.pictures, size, results, settings)
                                        : QStringLiteral("pictures need a QGuiApplication");
     }
+    if (written.isEmpty() && !options.report.isEmpty())
+        written = Can_Paint_Pictures() ? Write_Batch_Report(options.report, options.project, model, results, program_dir)
+                                       : QStringLiteral("the report needs a QGuiApplication");
     if (!written.isEmpty()) {
         err << written << '\n';
         return Batch_Write_Failed;

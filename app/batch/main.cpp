@@ -1,5 +1,5 @@
 // trabex-batch PROJECT.kvx [--csv OUT.csv] [--xlsx OUT.xlsx] [--pictures DIR [--size WxH]]
-//              [--input OUT.dat] [--result OUT.dat]
+//              [--report OUT.pdf] [--input OUT.dat] [--result OUT.dat]
 // trabex-batch section OUTLINE.csv [--unit mm|cm|m]
 #include <QGuiApplication>
 #include <QTextStream>

@@ -248,7 +248,8 @@ QWidget* Main_Form::Make_Result_Frame()
                                return Property_Units_Of(property_editor->Current_Material(),
                                                         property_editor->Current_Section());
                            },
-                           [this] { return !CalcReqd_Frame->isHidden(); }};
+                           [this] { return !CalcReqd_Frame->isHidden(); },
+                           [this]() -> const Project_Session& { return session; }};
     result_panel = new Result_Panel(std::move(context), frame);
     BMD_Picture = result_panel->Bmd_Picture();
     SFD_Picture = result_panel->Sfd_Picture();

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "model/project_file.h"
 #include "model/settings_file.h"
 #include "results/export_table.h"
 #include "results/run_command.h"
@@ -20,4 +21,5 @@ struct Result_Context {
     std::function<QString()> length_unit;             // Length_UnitCombo
     std::function<Property_Units()> property_units;   // the material and section panels' unit combos
     std::function<bool()> results_stale;              // CalcReqd_Frame covers the results
+    std::function<const Project_Session&()> project;  // the model and its file
 };

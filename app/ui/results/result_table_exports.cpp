@@ -14,13 +14,13 @@ namespace {
 const QString Csv_Dialog_Title = QStringLiteral("CSVファイルの保存先を指定");
 const QString Csv_Filter = QStringLiteral("*.csv|*.csv");
 
-QString Not_Opened_Message(const QString& path)
+}  // namespace
+
+QString Result_Table_Panel::Not_Opened_Message(const QString& document, const QString& path)
 {
-    return QStringLiteral("ワークブックを開くプログラムが見つかりませんでした。\n次のファイルに保存してあります。\n") +
+    return document + QStringLiteral("を開くプログラムが見つかりませんでした。\n次のファイルに保存してあります。\n") +
            QDir::toNativeSeparators(path);
 }
-
-}  // namespace
 
 Export_Units Result_Table_Panel::Current_Export_Units() const
 {
@@ -47,7 +47,7 @@ void Result_Table_Panel::Command2_Click()
         return;
     }
     if (!context.services.Open_Document(path))
-        context.services.Show_Message(Not_Opened_Message(path));
+        context.services.Show_Message(Not_Opened_Message(QStringLiteral("ワークブック"), path));
 }
 
 void Result_Table_Panel::Command3_Click()

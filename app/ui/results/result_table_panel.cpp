@@ -40,15 +40,20 @@ Result_Table_Panel::Result_Table_Panel(const Result_Context& context_, QWidget* 
     Command3 = new QPushButton(QStringLiteral("CSV出力"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setToolTip(QStringLiteral("節点ごとの結果をCSVファイルに保存します"));
-    for (QPushButton* button : {Command2, Command3})
+    Report_Command = new QPushButton(QStringLiteral("計算書出力"), this);
+    Report_Command->setObjectName(QStringLiteral("Report_Command"));
+    Report_Command->setToolTip(QStringLiteral("条件・結果・判定と結果図をまとめた計算書(PDF)を保存して開きます"));
+    for (QPushButton* button : {Command2, Command3, Report_Command})
         button->setAutoDefault(false);
     connect(Command2, &QPushButton::clicked, this, &Result_Table_Panel::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Result_Table_Panel::Command3_Click);
+    connect(Report_Command, &QPushButton::clicked, this, &Result_Table_Panel::Report_Command_Click);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(Command2);
     buttons->addWidget(Command3);
+    buttons->addWidget(Report_Command);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 6);
     column->addWidget(Post_Grid);

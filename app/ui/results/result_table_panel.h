@@ -1,5 +1,5 @@
 // Frame5 "計算結果(数値)": the result table Post_Grid with the four unit lists that lie over
-// its unit cells, and the two export buttons with Bussy_Form.
+// its unit cells, the two export buttons with Bussy_Form and the calculation report.
 #pragma once
 
 #include <QGroupBox>
@@ -26,6 +26,7 @@ public slots:
     void Post_Grid_Click(const QModelIndex& index);
     void Command2_Click();  // the workbook
     void Command3_Click();  // the CSV file
+    void Report_Command_Click();
 
 signals:
     // A unit was chosen for `row`: its new value in "0.000e+#" for a colour-bar label.
@@ -36,6 +37,8 @@ private:
     void Unit_Chosen(Result_Unit_List list, const QString& unit);
     void Hide_Unit_Combos();
     Export_Units Current_Export_Units() const;
+    // The file was written but nothing opened it: where it is. document: "ワークブック" ...
+    static QString Not_Opened_Message(const QString& document, const QString& path);
 
     const Result_Context& context;
     QTableView* Post_Grid = nullptr;
@@ -46,5 +49,6 @@ private:
     QComboBox* Force_UnitCombo = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
+    QPushButton* Report_Command = nullptr;
     Bussy_Form* bussy = nullptr;
 };

@@ -1,0 +1,108 @@
+// The calculation report of a run, read back as text: what it says and what it refuses.
+#include "documents/calculation_report.h"
+
+#include "document_fixture.h"
+
+#include "model/number_text.h"
+#include "model/units.h"
+#include "results/readouts.h"
+
+namespace {
+
+const QDateTime Created(QDate(2026, 12, 10), QTime(9, 30));
+
+struct Report {
+    QString message;  // what writing it returned
+    QString text;     // what a reader copies from it
+};
+
+Report Write_Report(const Solved_Example& example, const QString& path, const QString& project_path)
+{
+    const Report_Input input{example.model, example.results, project_path, Created,
+                             Report_Look_Of(QStringLiteral(TRABEX_PROGRAM_DIR), Settings{})};
+    Report report{Write_Calculation_Report(path, input), {}};
+    if (report.message.isEmpty())
+        report.text = Pdf_Text(path);
+    return report;
+}
+
+}  // namespace
+
+TEST(Calculation_Report, HoldsTheProjectTheResultTableAsShownTheVerdictsAndBothReactions)
+{
+    const Solved_Example example("simply_supported.kvx");
+    const QTemporaryDir out;
+    const Report report = Write_Report(example, out.filePath(QStringLiteral("r.pdf")), example.path);
+    ASSERT_EQ(report.message, QString());
+    const QString& text = report.text;
+
+    EXPECT_TRUE(text.contains(QStringLiteral("計算書")));
+    EXPECT_TRUE(text.contains(QStringLiteral("simply_supported"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2026/12/10 09:30")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Trabex Version 2.2.7")));
+    // The model in the units as entered.
+    for (const char* entered : {"1000 mm", "205938.885 MPa", "245 MPa", "141.45 MPa", "1000000 mm^4", "100 kg",
+                                "左端から 500 mm", "右端から 0 mm"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(entered))) << entered;
+    // Every cell of the result table as Post_Grid shows it.
+    const Result_Grid& grid = example.results.grid;
+    for (int row = 1; row < Post_Grid_Rows; ++row)
+        for (int column = Column_Item; column <= Column_Unit; ++column)
+            EXPECT_TRUE(text.contains(grid.cells[row][column])) << row << "," << column;
+    EXPECT_EQ(grid.cells[Row_Min_Bending_Safety][Column_Value], QStringLiteral("9.993"));
+    EXPECT_TRUE(text.contains(QStringLiteral("総合判定: 可")));
+    // Both supports carry half the load against it.
+    EXPECT_EQ(text.count(QStringLiteral("-4.90333e+2")), 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("拘束反力 Fy [N]")));
+}
+
+TEST(Calculation_Report, FollowsTheUnitsChosenInTheResultTableAndNamesWhatIsNotJudged)
+{
+    Solved_Example example("simply_supported.kvx");
+    // No allowable stress in bending: that part has no verdict, and the report says why.
+    example.model.materials[0].tensile_stress.clear();
+    ASSERT_EQ(Run_Command(example.model, example.solver_dir.path(), Settings{}, example.results).end, Run_End::Solved);
+    Result_Grid& grid = example.results.grid;
+    Change_Result_Unit(grid, Row_Max_Shear_Force, Result_Unit_List::Force, QStringLiteral("kg"));
+
+    const QTemporaryDir out;
+    const Report report = Write_Report(example, out.filePath(QStringLiteral("r.pdf")), QString());
+    ASSERT_EQ(report.message, QString());
+    EXPECT_TRUE(report.text.contains(grid.cells[Row_Max_Shear_Force][Column_Value] + QLatin1Char(' ') +
+                                     QStringLiteral("kg")));
+    // The reactions in the force unit of the table.
+    const QString reaction = Format_Number(
+        Conv_Force(example.results.state.results.reaction_force.front(), QStringLiteral("N"), QStringLiteral("kg")),
+        QStringLiteral("0.00000e+#"));
+    EXPECT_EQ(report.text.count(reaction), 2) << reaction.toStdString();
+    EXPECT_TRUE(report.text.contains(QStringLiteral("拘束反力 Fy [kg]")));
+    EXPECT_TRUE(report.text.contains(QStringLiteral("判定なし")));
+    EXPECT_TRUE(report.text.contains(QStringLiteral("許容応力 σa が入力されていないため判定していません")));
+    // Never saved: the report says so instead of a file name.
+    EXPECT_TRUE(report.text.contains(QStringLiteral("(保存されていません)")));
+}
+
+TEST(Calculation_Report, IsRefusedWithoutResultsOfTheMeshAndNamesAFileItCannotWrite)
+{
+    const Solved_Example example("cantilever.kvx");
+    const QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("r.pdf"));
+
+    const BeamModel model = example.model;
+    const Run_Results never_run;
+    EXPECT_EQ(Write_Calculation_Report(path, {model, never_run, example.path, Created, {}}),
+              Report_No_Results_Message);
+    Run_Results other_mesh = example.results;
+    other_mesh.nodes.nodes.pop_back();
+    EXPECT_EQ(Write_Calculation_Report(path, {model, other_mesh, example.path, Created, {}}),
+              Report_No_Results_Message);
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    // A folder stands where the file should go.
+    const QString folder = out.filePath(QStringLiteral("taken.pdf"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const Report refused = Write_Report(example, folder, example.path);
+    EXPECT_TRUE(refused.message.startsWith(QStringLiteral("計算書を保存できませんでした。\n") +
+                                           QDir::toNativeSeparators(folder) + QLatin1Char('\n')))
+        << refused.message.toStdString();
+}
