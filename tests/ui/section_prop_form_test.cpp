@@ -126,14 +126,21 @@ TEST_F(Section_Form_Test, Catalogue_Tab_Shows_The_Record_Of_Standard_Size_And_Or
     EXPECT_EQ(Results(*form), (QStringList{"2159", "26700", "1340000", "0.0169"}));
     EXPECT_EQ(form->Result_Record().name, Wide_H + ",100×100,(横)");
 
-    // Typing a partial name empties the sizes and the fields.
+    // Back from another tab, the fields show the chosen size again, so OK never hands the
+    // catalogue's name over with the rectangle's values.
+    Select_Tab(*form, 1);
+    EXPECT_EQ(Results(*form)[0], "1250");
+    Select_Tab(*form, 0);
+    EXPECT_EQ(Results(*form), (QStringList{"2159", "26700", "1340000", "0.0169"}));
+    EXPECT_EQ(form->Result_Record().area, "2159");
+
+    // Typing a partial name empties the sizes and the fields, also after another tab.
     standards->setEditText("[規格");
     EXPECT_EQ(sizes->count(), 0);
     EXPECT_EQ(Results(*form), (QStringList{"", "", "", ""}));
-    // Switching to this tab recomputes nothing.
     Select_Tab(*form, 1);
     Select_Tab(*form, 0);
-    EXPECT_EQ(Results(*form)[0], "1250");
+    EXPECT_EQ(Results(*form), (QStringList{"", "", "", ""}));
 }
 
 TEST_F(Section_Form_Test, The_Opener_Reads_Each_Name_Form_Back)

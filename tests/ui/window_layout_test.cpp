@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTableView>
@@ -54,7 +55,7 @@ protected:
         for (QWidget* control : form->findChildren<QWidget*>()) {
             const bool watched = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control) ||
                                  qobject_cast<QComboBox*>(control) || qobject_cast<QTableView*>(control) ||
-                                 qobject_cast<QTabBar*>(control);
+                                 qobject_cast<QTabBar*>(control) || qobject_cast<QGroupBox*>(control);
             if (!watched || !control->isVisibleTo(form.get()) || control->objectName().isEmpty())
                 continue;
             // As layouts do: a minimum set on the control overrides its hint.
@@ -96,9 +97,15 @@ TEST_F(Window_Layout_Test, EveryTabFitsAtTheSmallestSizeAndLarger)
         }
         Select("InOut_TabStrip", 1);
         QTest::mouseClick(Child<QAbstractButton>(*form, QStringLiteral("Start_Calc_Command")), Qt::LeftButton);
+        // The option panels of the pictures open over them.
+        for (const char* button : {"Command5", "SD_PicSet_Command"})
+            Child<QAbstractButton>(*form, QString::fromLatin1(button))->click();
         QApplication::processEvents();
         SCOPED_TRACE(QStringLiteral("%1x%2, results").arg(form->width()).arg(form->height()).toStdString());
+        EXPECT_TRUE(Child<QWidget>(*form, QStringLiteral("SD_PicSet_Frame"))->isVisible());
         EXPECT_TRUE(Cut_Controls().isEmpty()) << Cut_Controls().join(u' ').toStdString();
+        for (const char* button : {"Command5", "SD_PicSet_Command"})
+            Child<QAbstractButton>(*form, QString::fromLatin1(button))->click();
     }
 }
 

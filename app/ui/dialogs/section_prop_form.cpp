@@ -212,7 +212,10 @@ void SectionProp_Form::TabStrip1_Click(int index)
     frames->setCurrentIndex(index);
     switch (Section_Tab(index)) {
     case Section_Tab::Catalogue:
-        break;   // the result fields keep what another tab computed
+        // The fields show the chosen size again: kept from another tab, they would go out
+        // under the catalogue's name.
+        Read_Data_to_Label_Selected();
+        break;
     case Section_Tab::Rectangle:
         Calc_Prop_RCT();
         break;

@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString Cap_Pattern = QStringLiteral("0.000e+#");
@@ -161,7 +163,8 @@ void Coloured_Beam_Panel::Place()
 {
     Display_Label->adjustSize();
     Display_Label->move(SD_PicSet_Command->geometry().right() + 8, 6);
-    SD_PicSet_Frame->move(SD_PicSet_Command->geometry().bottomLeft() + QPoint(0, 2));
+    if (SD_PicSet_Frame->isVisible())
+        Place_Option_Panel();
     const QRect bar = Colour_Bar_Rect(QRectF(Stress_Disp_Picture->rect())).toRect();
     ColorBar_Image->setGeometry(bar);
     ColorBar_Image1->setGeometry(bar);
@@ -222,8 +225,22 @@ void Coloured_Beam_Panel::ReDraw_Pic()
 
 void Coloured_Beam_Panel::SD_PicSet_Command_Click()
 {
+    if (SD_PicSet_Frame->isHidden())
+        Place_Option_Panel();
     SD_PicSet_Frame->setVisible(SD_PicSet_Frame->isHidden());
     SD_PicSet_Frame->raise();
+}
+
+void Coloured_Beam_Panel::Place_Option_Panel()
+{
+    // The picture is often lower than the panel: it floats over the whole result side,
+    // under its button where there is room, moved up where there is not.
+    QWidget* side = parentWidget() ? parentWidget() : this;
+    if (SD_PicSet_Frame->parentWidget() != side)
+        SD_PicSet_Frame->setParent(side);
+    const QPoint below = SD_PicSet_Command->mapTo(side, SD_PicSet_Command->rect().bottomLeft()) + QPoint(0, 3);
+    const int lowest_top = side->height() - SD_PicSet_Frame->height() - 2;
+    SD_PicSet_Frame->move(below.x(), std::max(0, std::min(below.y(), lowest_top)));
 }
 
 void Coloured_Beam_Panel::OK_Command1_Click()

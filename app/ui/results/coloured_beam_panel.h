@@ -60,6 +60,8 @@ signals:
 private:
     void Make_Option_Panel();
     void Place();
+    // SD_PicSet_Frame under its button, inside the result side.
+    void Place_Option_Panel();
     void Draw(Result_Key deform, Result_Key colour, double range);
     void Stress_Readout(double user_x, QPoint pixel);
 
