@@ -212,11 +212,11 @@ int Batch_Main(const QStringList& arguments, const QString& program_dir, QTextSt
     if (written.isEmpty() && !options.pictures.isEmpty()) {
         const QSize size = options.size.isEmpty() ? Default_Picture_Size : *Parse_Picture_Size(options.size);
         written = Can_Paint_Pictures() ? Write_Result_Pictures(options.pictures, size, results, settings)
-                                       : QStringLiteral("pictures need a QGuiApplication");
+                                       : QStringLiteral("絵を描くには QGuiApplication が必要です。");
     }
     if (written.isEmpty() && !options.report.isEmpty())
         written = Can_Paint_Pictures() ? Write_Batch_Report(options.report, options.project, model, results, program_dir)
-                                       : QStringLiteral("the report needs a QGuiApplication");
+                                       : QStringLiteral("計算書を書くには QGuiApplication が必要です。");
     if (!written.isEmpty()) {
         err << written << '\n';
         return Batch_Write_Failed;

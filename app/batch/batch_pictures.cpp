@@ -55,7 +55,7 @@ bool Can_Paint_Pictures()
 QString Write_Result_Pictures(const QString& dir, QSize size, const Run_Results& results, const Settings& settings)
 {
     if (!QDir().mkpath(dir))
-        return QStringLiteral("cannot make the folder %1").arg(dir);
+        return QStringLiteral("フォルダ「%1」を作れません。").arg(dir);
     const QImage bmd = Picture(size, Paint_Moment_Picture, results, settings);
     const QImage sfd = Picture(size, Paint_Shear_Picture, results, settings);
     const QImage beam = Picture(size, Paint_Beam_Picture, results, settings);
@@ -64,7 +64,7 @@ QString Write_Result_Pictures(const QString& dir, QSize size, const Run_Results&
     for (const auto& [name, image] : {std::pair{"BMD.png", &bmd}, {"SFD.png", &sfd}, {"beam.png", &beam}}) {
         const QString path = folder.filePath(QString::fromLatin1(name));
         if (!Save(*image, path))
-            return QStringLiteral("cannot write %1").arg(path);
+            return QStringLiteral("「%1」に書き込めません。").arg(path);
     }
     return {};
 }

@@ -111,7 +111,7 @@ QString Write_Workbook_File(const QString& path, const std::vector<Export_Row>& 
     const QByteArray name = QFile::encodeName(path);
     std::unique_ptr<lxw_workbook, Workbook_Closer> workbook(workbook_new(name.constData()));
     if (!workbook)
-        return QStringLiteral("cannot create %1").arg(path);
+        return QStringLiteral("「%1」を作れません。").arg(path);
     lxw_worksheet* data = workbook_add_worksheet(workbook.get(), "Data");
     lxw_worksheet* graph = workbook_add_worksheet(workbook.get(), "Graph");
     const QStringList unit_row = Export_Unit_Row(units);
@@ -123,7 +123,7 @@ QString Write_Workbook_File(const QString& path, const std::vector<Export_Row>& 
     worksheet_activate(graph);
     const lxw_error error = workbook_close(workbook.release());
     if (error != LXW_NO_ERROR)
-        return QStringLiteral("cannot write %1: %2").arg(path, QString::fromUtf8(lxw_strerror(error)));
+        return QStringLiteral("「%1」に書き込めません。(%2)").arg(path, QString::fromUtf8(lxw_strerror(error)));
     return {};
 }
 
@@ -134,12 +134,12 @@ QString Write_Results_Workbook(const QString& path, const NodeTable& nodes, cons
 {
     const std::optional<std::vector<Export_Row>> rows = Export_Table_Rows(nodes, results, units);
     if (!rows)
-        return QStringLiteral("no results to export");
+        return QStringLiteral("出力する計算結果がありません。");
 
     // Written beside the target under a temporary name, then renamed over it.
     QTemporaryFile temporary(QFileInfo(path).absolutePath() + QStringLiteral("/.workbook-XXXXXX.tmp"));
     if (!temporary.open())
-        return QStringLiteral("cannot create a file in %1").arg(QFileInfo(path).absolutePath());
+        return QStringLiteral("「%1」にファイルを作れません。").arg(QFileInfo(path).absolutePath());
     temporary.close();
     // A temporary file is private to its owner; the workbook is an ordinary file.
     temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
@@ -150,7 +150,7 @@ QString Write_Results_Workbook(const QString& path, const NodeTable& nodes, cons
     std::filesystem::rename(QFile::encodeName(temporary.fileName()).toStdString(),
                             QFile::encodeName(path).toStdString(), renamed);
     if (renamed)
-        return QStringLiteral("cannot write %1").arg(path);
+        return QStringLiteral("「%1」に書き込めません。").arg(path);
     temporary.setAutoRemove(false);
     return {};
 }
